@@ -1,0 +1,47 @@
+#include "cli/ConsoleMessages.h"
+
+#include <unistd.h>
+
+#include <iostream>
+#include <string>
+
+namespace pictavelo {
+
+namespace {
+
+// Message texts break their lines with CR LF, as the pages do; a terminal wants LF.
+std::string ForTerminal(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '\r') out += c;
+    return out;
+}
+
+}  // namespace
+
+void ConsoleMessages::Show(const Message& message)
+{
+    // Clears a progress line the message would otherwise run into.
+    if (isatty(STDERR_FILENO)) std::cerr << "\r\033[K";
+    std::cerr << ForTerminal(message.text) << '\n';
+}
+
+bool ConsoleMessages::AskYesNo(const Message& question)
+{
+    std::cerr << ForTerminal(question.text);
+    if (answerYes_) {
+        std::cerr << " Yes\n";
+        return true;
+    }
+    if (!isatty(STDIN_FILENO)) {
+        std::cerr << " No (give --yes to answer Yes)\n";
+        return false;
+    }
+    std::cerr << " [Y/n] " << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    return answer.empty() || answer[0] == 'y' || answer[0] == 'Y';
+}
+
+}  // namespace pictavelo

@@ -1,0 +1,133 @@
+#include "generator/CreateAlbumCommand.h"
+
+#include <array>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include "generator/FolderLister.h"
+#include "generator/HomePage.h"
+#include "generator/PagePieces.h"
+#include "generator/PhotoPages.h"
+#include "generator/PhotoTreeWalk.h"
+#include "generator/SectionPages.h"
+#include "generator/StyleSheet.h"
+#include "platform/FileSystem.h"
+#include "platform/PathText.h"
+
+namespace pictavelo {
+
+namespace {
+
+constexpr std::array kAlbumFolders = {"Bitmaps", "Photos", "Pages", "Sections", "Sounds", "Styles"};
+constexpr std::array kIcons = {"next.gif", "previous.gif", "contents.gif", "home.gif",
+                               "views.gif", "show.gif", "stop.gif"};
+
+// The empty folder text stands for the file-system root.
+std::string Shown(const std::string& folder) { return folder.empty() ? std::string(1, PathText::kSeparator) : folder; }
+
+void WriteAutorun(const AlbumSettings& settings)
+{
+    PageText autorun;
+    autorun.Line("[autorun]");
+    autorun.Line("OPEN=explorer.exe ", settings.AlbumFileName());
+    autorun.WriteTo(PathText::Join(settings.AlbumFolder(), "autorun.inf"));
+}
+
+}  // namespace
+
+CreateAlbumCommand::CreateAlbumCommand(UserMessages& messages, ProgressReporter& progress, std::string programFolder)
+    : messages_(messages), progress_(progress), programFolder_(std::move(programFolder))
+{
+}
+
+CreateAlbumResult CreateAlbumCommand::Refuse(std::string text, InputField focus)
+{
+    messages_.Show({.text = text, .icon = MessageIcon::Warning});
+    return {CreateAlbumResult::Outcome::Refused, focus, std::move(text)};
+}
+
+CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings& settings, AlbumJob& job)
+{
+    using Outcome = CreateAlbumResult::Outcome;
+    if (settings.AlbumTitle.empty()) return Refuse("Please enter an Album Title", InputField::AlbumTitle);
+    if (settings.PhotosFolder.empty()) return Refuse("Please select the Photos folder", InputField::PhotosFolder);
+    if (settings.AlbumPath().empty()) return Refuse("Please select the Save Album As field", InputField::AlbumPath);
+    if (settings.PhotosFolder == settings.AlbumFolder()) {
+        return Refuse("The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder.",
+                      InputField::AlbumTitle);
+    }
+    if (FileSystem::HasVisibleEntries(settings.AlbumFolder())) {
+        const bool proceed = messages_.AskYesNo(
+            {.text = "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do "
+                     "you want to continue?",
+             .icon = MessageIcon::Information});
+        if (!proceed) return {Outcome::Declined, InputField::AlbumTitle, {}};
+    }
+
+    progress_.ShowProgressDisplay();
+    settings.RefreshDerivedSettings();
+    CreateAlbumResult result{Outcome::Created, InputField::None, {}};
+    try {
+        WriteAlbum(settings, job);
+        result.message = "The album has been created in " + Shown(settings.AlbumFolder());
+        messages_.Show({.text = result.message, .icon = MessageIcon::Information});
+    } catch (const std::exception& error) {
+        result = {Outcome::Failed, InputField::None, std::string("The album could not be created.\r\n") + error.what()};
+        messages_.Show({.text = result.message, .icon = MessageIcon::Warning});
+    }
+    progress_.HideProgressDisplay();
+    job.ResetAlbumJob();
+    return result;
+}
+
+void CreateAlbumCommand::WriteAlbum(AlbumSettings& settings, AlbumJob& job)
+{
+    const auto& albumFolder = settings.AlbumFolder();
+    if (!albumFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(albumFolder, ignored);
+    }
+    std::vector<std::string> outputFolders;
+    for (const auto* folder : kAlbumFolders) {
+        outputFolders.push_back(PathText::Join(albumFolder, folder));
+        FileSystem::TryCreateFolder(outputFolders.back());
+    }
+
+    for (const auto* icon : kIcons)
+        FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon), PathText::Join(albumFolder, "Bitmaps", icon));
+    if (!settings.BackImagePath.empty()) {
+        FileSystem::CopyFileReplacing(settings.BackImagePath,
+                                      PathText::Join(albumFolder, "Bitmaps", settings.BackImageName()));
+    }
+    if (!settings.CoverPhotoPath().empty()) {
+        FileSystem::CopyFileReplacing(settings.CoverPhotoPath(),
+                                      PathText::Join(albumFolder, "Photos", settings.CoverPhotoName()));
+        job.Names().ReserveCoverPhoto(settings.CoverPhotoName());
+    }
+    if (!settings.AudioFilePath().empty()) {
+        FileSystem::CopyFileReplacing(settings.AudioFilePath(),
+                                      PathText::Join(albumFolder, "Sounds", settings.AudioFileName()));
+    }
+
+    WriteStyleSheet(settings);
+
+    // The album's own folders are left out of the walk, so it never walks its own output.
+    FolderLister lister(settings.PhotosFolder, outputFolders);
+    const PagePieces pieces(settings);
+    SectionPages sectionPages(pieces, job);
+    PhotoPages photoPages(pieces, job);
+    PhotoTreeWalk walk(settings, job, lister, progress_, sectionPages, photoPages);
+
+    walk.RunPass(1);
+    WriteHomePage(pieces, job);
+    walk.RunPass(2);
+    job.PreparePhotoPageTable();
+    walk.RunPass(3);
+    job.ResetPhotoCounts();
+    walk.RunPass(4);
+    sectionPages.CloseSectionPages();
+    WriteAutorun(settings);
+}
+
+}  // namespace pictavelo

@@ -1,0 +1,71 @@
+#include "generator/FolderLister.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/FileError.h"
+#include "platform/PathText.h"
+
+namespace fs = std::filesystem;
+
+namespace pictavelo {
+
+namespace {
+
+bool IsPhotoName(const std::string& name)
+{
+    if (name.size() < 4) return false;
+    const auto extension = name.substr(name.size() - 4);
+    return extension[0] == '.' && (extension[1] | 0x20) == 'j' && (extension[2] | 0x20) == 'p' &&
+           (extension[3] | 0x20) == 'g';
+}
+
+std::string Canonical(const std::string& folder)
+{
+    std::error_code error;
+    const auto canonical = fs::canonical(folder.empty() ? fs::path("/") : fs::path(folder), error);
+    return error ? folder : canonical.string();
+}
+
+[[noreturn]] void CannotRead(const std::string& folder, const std::error_code& error)
+{
+    throw FileError("Cannot read the folder \"" + folder + "\": " + error.message());
+}
+
+}  // namespace
+
+FolderLister::FolderLister(const std::string& root, const std::vector<std::string>& excludedFolders)
+{
+    for (const auto& folder : excludedFolders) metFolders_.insert(Canonical(folder));
+    metFolders_.insert(Canonical(root));
+}
+
+const FolderListing& FolderLister::List(const std::string& folder)
+{
+    if (const auto listed = listings_.find(folder); listed != listings_.end()) return listed->second;
+
+    FolderListing listing;
+    std::vector<std::string> folderNames;
+    std::error_code error;
+    fs::directory_iterator entry(fs::path(folder.empty() ? std::string(1, PathText::kSeparator) : folder), error);
+    if (error) CannotRead(folder, error);
+    for (const fs::directory_iterator end; entry != end; entry.increment(error)) {
+        auto name = entry->path().filename().string();
+        if (name.starts_with('.')) continue;
+        std::error_code typeError;
+        if (entry->is_directory(typeError)) folderNames.push_back(std::move(name));
+        else if (entry->is_regular_file(typeError) && IsPhotoName(name)) listing.photos.push_back(std::move(name));
+    }
+    if (error) CannotRead(folder, error);
+
+    std::sort(listing.photos.begin(), listing.photos.end());
+    std::sort(folderNames.begin(), folderNames.end());
+    for (const auto& name : folderNames) {
+        auto path = PathText::Join(folder, name);
+        if (metFolders_.insert(Canonical(path)).second) listing.subFolders.push_back(std::move(path));
+    }
+    return listings_.emplace(folder, std::move(listing)).first->second;
+}
+
+}  // namespace pictavelo

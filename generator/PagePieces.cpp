@@ -1,0 +1,129 @@
+#include "generator/PagePieces.h"
+
+#include "generator/HtmlEncoding.h"
+
+namespace pictavelo {
+
+PagePieces::PagePieces(const AlbumSettings& settings)
+    : settings_(settings), title_(HtmlEncoding::Text(settings.AlbumTitle))
+{
+}
+
+void PagePieces::PageHead(PageText& page, const Head& head) const
+{
+    page.Line("<html>");
+    page.Line("<head>");
+    page.Open("<title>", title_).Line("</title>");
+    page.Line(R"(<meta name="author" content=")", kAuthor, R"(">)");
+    page.Line(R"(<meta name="pagetype" content=")", head.pageType, R"(">)");
+    if (!head.extraHeadLine.empty()) page.Line(head.extraHeadLine);
+    page.Line(R"(<link href=")", head.styleSheet, R"(" rel="stylesheet" type="text/css">)");
+    if (head.resizeAllowance != 0) ResizeScript(page, head.resizeAllowance);
+    page.Line("</head>");
+    page.Line();
+    page.Line(R"(<body bgcolor = ")", settings_.PageBackColour, R"(">)");
+}
+
+// The VBScript fits a large photo to the screen in the browser it was written for; the
+// JavaScript after it does the same for every current browser.
+void PagePieces::ResizeScript(PageText& page, int verticalAllowance) const
+{
+    const auto allowance = std::to_string(verticalAllowance);
+    page.Line(R"(<script language="VBScript">)");
+    page.Line("Sub Window_OnLoad()");
+    page.Line("  Dim plSWidth");
+    page.Line("  Dim plSHeight");
+    page.Line("  Dim plPWidth");
+    page.Line("  Dim plPHeight");
+    page.Line();
+    page.Line("  plSWidth = Window.Screen.Width");
+    page.Line("  plSHeight = Window.Screen.Height - photoholder.offsetTop");
+    page.Line("  plPWidth = photo.Width + 150");
+    page.Line("  plPHeight = photo.Height + ", allowance);
+    page.Line();
+    page.Line("  If (plSWidth > plPWidth) And (plSHeight > plPHeight) Then Exit Sub");
+    page.Line();
+    page.Line("  If (plPWidth / plSWidth) >= (plPHeight / plSHeight) Then");
+    page.Line("    photo.Width = plSWidth - 150");
+    page.Line("  Else");
+    page.Line("    photo.Height = plSHeight - ", allowance);
+    page.Line("  End If");
+    page.Line("End Sub");
+    page.Line("</script>");
+    page.Line(R"(<script type="text/javascript">)");
+    page.Line(R"(window.addEventListener("load", function () {)");
+    page.Line(R"(  var photo = document.getElementById("photo");)");
+    page.Line("  var screenWidth = window.screen.width;");
+    page.Line(R"(  var screenHeight = window.screen.height - document.getElementById("photoholder").offsetTop;)");
+    page.Line("  var photoWidth = photo.width + 150;");
+    page.Line("  var photoHeight = photo.height + ", allowance, ";");
+    page.Line("  if (screenWidth > photoWidth && screenHeight > photoHeight) return;");
+    page.Line("  if (photoWidth / screenWidth >= photoHeight / screenHeight) {");
+    page.Line("    photo.width = screenWidth - 150;");
+    page.Line("  } else {");
+    page.Line("    photo.height = screenHeight - ", allowance, ";");
+    page.Line("  }");
+    page.Line("});");
+    page.Line("</script>");
+}
+
+void PagePieces::TitleRowStart(PageText& page, bool withSound, std::string_view soundPrefix) const
+{
+    page.Line(R"(<table width="100%" border="0">)");
+    page.Line("  <tr>");
+    page.Line("    <td>");
+    page.Open(R"(      <p class="title">)", title_);
+    if (withSound) SoundEmbed(page, soundPrefix);
+    page.Line("      </p>");
+    page.Line("    </td>");
+}
+
+void PagePieces::TitleRowEnd(PageText& page) const
+{
+    page.Line("  </tr>");
+    page.Line("</table>");
+}
+
+void PagePieces::TitleRow(PageText& page, bool withSound, std::string_view soundPrefix) const
+{
+    TitleRowStart(page, withSound, soundPrefix);
+    TitleRowEnd(page);
+}
+
+void PagePieces::TitleRow(PageText& page, bool withSound, std::string_view soundPrefix,
+                          const std::vector<NavigationButton>& buttons) const
+{
+    TitleRowStart(page, withSound, soundPrefix);
+    page.Line(R"(    <td align="right">)");
+    for (const auto& button : buttons) Button(page, button);
+    page.Line("    </td>");
+    TitleRowEnd(page);
+}
+
+void PagePieces::SoundEmbed(PageText& page, std::string_view prefix) const
+{
+    page.Open(R"(      <embed src=")", prefix, HtmlEncoding::Link(settings_.AudioFileName()),
+              R"(" hidden="true" autostart="true" height="1" width="1")");
+    page.Open(settings_.LoopSound ? R"( loop="true")" : R"( loop="false")");
+    page.Line(">");
+}
+
+void PagePieces::Button(PageText& page, const NavigationButton& button) const
+{
+    const auto* attribute = button.attribute == NavigationButton::Attribute::Spaced ? " Title = " : " title=";
+    page.Line(R"(      <a href=")", button.target, "\"", attribute, "\"", button.label, R"(">)");
+    page.Line(R"(      <img src=")", button.icon, R"(" border="0"></a>)");
+}
+
+void PagePieces::PageEnd(PageText& page) const
+{
+    page.Line("</body>");
+    page.Line("</html>");
+}
+
+bool PagePieces::SoundOnInnerPages() const
+{
+    return !settings_.AudioFilePath().empty() && !settings_.SoundOnCoverOnly;
+}
+
+}  // namespace pictavelo

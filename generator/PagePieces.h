@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/NavigationButton.h"
+#include "generator/PageText.h"
+#include "settings/AlbumSettings.h"
+
+namespace pictavelo {
+
+// The pieces every album page is built from: page head, resize script, title row, sound
+// embed, navigation button and page end.
+class PagePieces {
+public:
+    // The name in every page's "author" meta tag; no account name goes into published pages.
+    static constexpr std::string_view kAuthor = "Pictavelo";
+
+    struct Head {
+        std::string_view pageType{};
+        std::string_view styleSheet{};
+        std::string extraHeadLine{};  // written only when not empty
+        int resizeAllowance = 0;    // vertical allowance of the resize script; 0 leaves it out
+    };
+
+    explicit PagePieces(const AlbumSettings& settings);
+
+    void PageHead(PageText& page, const Head& head) const;
+    void ResizeScript(PageText& page, int verticalAllowance) const;
+    // The title row without a right-hand cell (the home page) ...
+    void TitleRow(PageText& page, bool withSound, std::string_view soundPrefix) const;
+    // ... and with one holding the buttons.
+    void TitleRow(PageText& page, bool withSound, std::string_view soundPrefix,
+                  const std::vector<NavigationButton>& buttons) const;
+    void SoundEmbed(PageText& page, std::string_view prefix) const;
+    void Button(PageText& page, const NavigationButton& button) const;
+    void PageEnd(PageText& page) const;
+
+    // Whether pages other than the home page carry the sound.
+    bool SoundOnInnerPages() const;
+
+    const AlbumSettings& Settings() const { return settings_; }
+
+private:
+    void TitleRowStart(PageText& page, bool withSound, std::string_view soundPrefix) const;
+    void TitleRowEnd(PageText& page) const;
+
+    const AlbumSettings& settings_;
+    const std::string title_;  // the album title as pages show it
+};
+
+}  // namespace pictavelo

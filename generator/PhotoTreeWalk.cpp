@@ -1,0 +1,74 @@
+#include "generator/PhotoTreeWalk.h"
+
+#include "platform/FileSystem.h"
+#include "platform/PathText.h"
+
+namespace pictavelo {
+
+PhotoTreeWalk::PhotoTreeWalk(const AlbumSettings& settings, AlbumJob& job, FolderLister& lister,
+                             ProgressReporter& progress, SectionPages& sectionPages, PhotoPages& photoPages)
+    : settings_(settings),
+      job_(job),
+      lister_(lister),
+      progress_(progress),
+      sectionPages_(sectionPages),
+      photoPages_(photoPages)
+{
+}
+
+void PhotoTreeWalk::RunPass(int pass)
+{
+    job_.Pass = pass;
+    photoNumber_ = 0;
+    DoDirs(settings_.PhotosFolder);
+    if (pass == 1) photoCount_ = photoNumber_;
+}
+
+void PhotoTreeWalk::DoDirs(const std::string& folder)
+{
+    job_.CurrentFolderName = PathText::LastComponent(folder);
+    DoFiles(folder);
+    for (const auto& subFolder : lister_.List(folder).subFolders) DoDirs(subFolder);
+}
+
+void PhotoTreeWalk::DoFiles(const std::string& folder)
+{
+    WalkProgress progress{.pass = job_.Pass, .photoCount = photoCount_};
+    const std::string passText = "Pass: " + std::to_string(job_.Pass) + " ";
+    for (const auto& fileName : lister_.List(folder).photos) {
+        const auto sourcePath = PathText::Join(folder, fileName);
+        progress.text = passText + sourcePath;
+        progress.photoNumber = photoNumber_;
+        progress_.Report(progress);
+        job_.DerivePhotoTitle(sourcePath);
+        // The cover photo stands on the home page only.
+        if (sourcePath == settings_.CoverPhotoPath()) continue;
+        HandOver(sourcePath, fileName);
+    }
+}
+
+void PhotoTreeWalk::HandOver(const std::string& sourcePath, const std::string& fileName)
+{
+    const auto sequence = photoNumber_++;
+    auto& names = job_.Names();
+    switch (job_.Pass) {
+    case 1:
+        names.AssignPhotoName(sequence, fileName);
+        if (job_.RegisterSection(job_.CurrentSection)) sectionPages_.OpenSectionPages(job_.CurrentSection);
+        break;
+    case 2:
+        sectionPages_.AddSectionEntry(job_.CurrentSection, names.PhotoName(sequence, fileName));
+        break;
+    case 3:
+        job_.RecordPhotoPage(job_.CurrentSection, names.PhotoName(sequence, fileName));
+        break;
+    case 4: {
+        const auto albumName = names.PhotoName(sequence, fileName);
+        FileSystem::CopyFileReplacing(sourcePath, PathText::Join(settings_.AlbumFolder(), "Photos", albumName));
+        photoPages_.WritePhotoPages(job_.CurrentSection, albumName);
+        break;
+    }
+    }
+}
+
+}  // namespace pictavelo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "generator/AlbumJob.h"
+#include "generator/FolderLister.h"
+#include "generator/PhotoPages.h"
+#include "generator/ProgressReporter.h"
+#include "generator/SectionPages.h"
+#include "settings/AlbumSettings.h"
+
+namespace pictavelo {
+
+// Walks the photo tree once per pass. A folder's photos come before its sub-folders,
+// sub-folders are walked depth-first in name order, and every pass meets the photos in
+// the same order, so each pass can rely on what the ones before it recorded.
+class PhotoTreeWalk {
+public:
+    PhotoTreeWalk(const AlbumSettings& settings, AlbumJob& job, FolderLister& lister, ProgressReporter& progress,
+                  SectionPages& sectionPages, PhotoPages& photoPages);
+
+    // Sets the pass and walks the whole tree from the photos folder.
+    void RunPass(int pass);
+
+    void DoDirs(const std::string& folder);
+    void DoFiles(const std::string& folder);
+
+private:
+    void HandOver(const std::string& sourcePath, const std::string& fileName);
+
+    const AlbumSettings& settings_;
+    AlbumJob& job_;
+    FolderLister& lister_;
+    ProgressReporter& progress_;
+    SectionPages& sectionPages_;
+    PhotoPages& photoPages_;
+    std::size_t photoNumber_ = 0;  // photos handed over so far in this pass
+    std::size_t photoCount_ = 0;   // photos of the album, known after the first pass
+};
+
+}  // namespace pictavelo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The file operations of album generation. Each opens, writes and closes within the call;
+// a failure throws FileError with a message that names the file and the cause.
+namespace pictavelo::FileSystem {
+
+void WriteFile(const std::string& path, std::string_view content);
+void AppendFile(const std::string& path, std::string_view content);
+
+// Copies source to target, replacing target. A source that already is the target (the same
+// file reached through another path) is left alone: copying it onto itself would empty it.
+void CopyFileReplacing(const std::string& source, const std::string& target);
+
+// Creates the folder; failures (above all an existing folder) are ignored.
+void TryCreateFolder(const std::string& path);
+
+// True when the folder holds an entry that is not hidden; false when it is missing.
+bool HasVisibleEntries(const std::string& folder);
+
+// The folder that holds the running program.
+std::string ProgramFolder();
+
+}  // namespace pictavelo::FileSystem

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Paths as the user and the pages see them: plain text, split at the platform's separator.
+namespace pictavelo::PathText {
+
+#ifdef _WIN32
+inline constexpr char kSeparator = '\\';
+#else
+inline constexpr char kSeparator = '/';
+#endif
+
+// The text after the last separator: the file name of a path, the last component of a
+// folder, empty for a path that ends in a separator.
+std::string LastComponent(std::string_view path);
+
+// The text before the last separator: "/albums/trip" for "/albums/trip/album.htm", and
+// empty (the file-system root) for "/album.htm".
+std::string FolderPart(std::string_view path);
+
+// folder, a separator unless folder already ends in one, and name.
+std::string Join(std::string_view folder, std::string_view name);
+
+// folder, sub-folder and name joined: the path of a file of the album's layout.
+std::string Join(std::string_view folder, std::string_view subFolder, std::string_view name);
+
+}  // namespace pictavelo::PathText

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "settings/ColourNumber.h"
+
+namespace pictavelo {
+
+// The design controls of the main window: what Save Current Settings As Default stores
+// and what every start-up and New load again. Initialised to the built-in defaults.
+struct DesignSettings {
+    std::string BackImage;  // full path of the background image, or empty
+    ColourNumber BackColour = MakeColourNumber(255, 255, 255);
+    ColourNumber TitleForeground = MakeColourNumber(0, 0, 0);
+    ColourNumber SectionForeground = MakeColourNumber(255, 255, 255);
+    ColourNumber SectionBackground = MakeColourNumber(0, 128, 192);
+    ColourNumber LinkColour = MakeColourNumber(255, 0, 0);
+    ColourNumber ContentForeground = MakeColourNumber(0, 0, 128);
+    ColourNumber ContentBackground = MakeColourNumber(224, 224, 224);
+    std::string Font;  // "Sans-serif", "Serif", or empty while nothing is selected
+
+    bool operator==(const DesignSettings&) const = default;
+};
+
+}  // namespace pictavelo

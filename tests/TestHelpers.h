@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace pictavelo::test {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed again at the end of the test.
+class TemporaryFolder {
+public:
+    TemporaryFolder()
+    {
+        std::random_device random;
+        path_ = fs::temp_directory_path() / ("pictavelo-test-" + std::to_string(random()) + std::to_string(random()));
+        fs::create_directories(path_);
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const fs::path& Path() const { return path_; }
+    std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
+
+private:
+    fs::path path_;
+};
+
+inline std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes content to path, creating the folders on the way.
+inline void WriteFile(const fs::path& path, const std::string& content)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// Golden files: the expected bytes live in tests/data; UPDATE_GOLDEN=1 rewrites them.
+inline std::string GoldenPath(const std::string& name) { return std::string(PICTAVELO_TEST_DATA) + "/golden/" + name; }
+
+inline void ExpectMatchesGolden(const std::string& actual, const std::string& goldenName)
+{
+    const auto path = GoldenPath(goldenName);
+    if (std::getenv("UPDATE_GOLDEN")) {
+        WriteFile(path, actual);
+        return;
+    }
+    ASSERT_TRUE(fs::exists(path)) << "missing golden file " << path << " (run with UPDATE_GOLDEN=1 to create it)";
+    const auto expected = ReadFile(path);
+    if (expected == actual) return;
+    // Show the first differing line with its neighbours, line ends made visible.
+    auto visible = [](std::string text) {
+        std::string out;
+        for (char c : text) out += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n\n") : std::string(1, c);
+        return out;
+    };
+    std::size_t at = 0;
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+    const auto from = expected.rfind('\n', at == 0 ? 0 : at - 1);
+    const auto start = from == std::string::npos ? 0 : from + 1;
+    ADD_FAILURE() << goldenName << " differs from its golden file at byte " << at << "\n--- expected\n"
+                  << visible(expected.substr(start, 300)) << "\n+++ actual\n"
+                  << visible(actual.substr(start, 300));
+}
+
+}  // namespace pictavelo::test

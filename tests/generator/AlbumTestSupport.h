@@ -1,0 +1,96 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestHelpers.h"
+#include "generator/AlbumJob.h"
+#include "generator/CreateAlbumCommand.h"
+#include "generator/ProgressReporter.h"
+#include "platform/UserMessages.h"
+#include "settings/AlbumSettings.h"
+
+namespace pictavelo::test {
+
+// Both recorders also write into one shared log, so tests can check the order of events.
+class RecordingMessages : public UserMessages {
+public:
+    explicit RecordingMessages(std::vector<std::string>& log) : log_(log) {}
+    void Show(const Message& message) override
+    {
+        shown.push_back(message);
+        log_.push_back("message");
+    }
+    bool AskYesNo(const Message& question) override
+    {
+        asked.push_back(question);
+        log_.push_back("question");
+        return answer;
+    }
+
+    bool answer = true;
+    std::vector<Message> shown;
+    std::vector<Message> asked;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class RecordingProgress : public ProgressReporter {
+public:
+    explicit RecordingProgress(std::vector<std::string>& log) : log_(log) {}
+    void ShowProgressDisplay() override { log_.push_back("show progress"); }
+    void Report(const WalkProgress& progress) override { reports.push_back(progress); }
+    void HideProgressDisplay() override { log_.push_back("hide progress"); }
+
+    std::vector<WalkProgress> reports;
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// A temporary world for Create Album: a program folder with the seven icons, a place for
+// photo trees and albums, and recorders for what the command tells the user.
+class AlbumFixture : public testing::Test {
+protected:
+    AlbumFixture()
+    {
+        for (const char* icon : {"next.gif", "previous.gif", "contents.gif", "home.gif", "views.gif", "show.gif", "stop.gif"})
+            WriteFile(ProgramFolder() / icon, std::string("GIF89a ") + icon);
+    }
+
+    fs::path ProgramFolder() const { return temp.Path() / "program"; }
+    fs::path Photos() const { return temp.Path() / "photos"; }
+
+    // Makes photo files (content: their own name) below the folder.
+    static void MakePhotos(const fs::path& folder, const std::vector<std::string>& relativePaths)
+    {
+        for (const auto& path : relativePaths) WriteFile(folder / path, "JPEG " + path);
+    }
+
+    // Settings for an album of the photos folder written to album/album.htm.
+    AlbumSettings SettingsFor(const fs::path& photosFolder, const std::string& albumFolder = "album")
+    {
+        AlbumSettings settings;
+        settings.AlbumTitle = "Our Holiday";
+        settings.PhotosFolder = photosFolder.string();
+        settings.SetAlbumPath((temp.Path() / albumFolder / "album.htm").string());
+        settings.Design.Font = "Sans-serif";
+        return settings;
+    }
+
+    CreateAlbumResult Create(AlbumSettings& settings)
+    {
+        CreateAlbumCommand command(messages, progress, ProgramFolder().string());
+        return command.Run(settings, job);
+    }
+
+    TemporaryFolder temp;
+    std::vector<std::string> log;
+    RecordingMessages messages{log};
+    RecordingProgress progress{log};
+    AlbumJob job;
+};
+
+}  // namespace pictavelo::test

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "AlbumTestSupport.h"
+
+namespace pictavelo::test {
+namespace {
+
+using Outcome = CreateAlbumResult::Outcome;
+
+struct CheckCase {
+    const char* what;
+    bool title, photos, album, albumInsidePhotos;
+    const char* message;
+    InputField focus;
+};
+
+class CreateAlbumChecks : public AlbumFixture, public testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CreateAlbumChecks, RefuseWithOneMessageAndWriteNothing)
+{
+    const auto& check = GetParam();
+    MakePhotos(Photos(), {"a.jpg"});
+    AlbumSettings settings;
+    if (check.title) settings.AlbumTitle = "Trip";
+    if (check.photos) settings.PhotosFolder = Photos().string();
+    if (check.album) settings.SetAlbumPath(temp / "album/album.htm");
+    if (check.albumInsidePhotos) settings.SetAlbumPath((Photos() / "album.htm").string());
+
+    const auto result = Create(settings);
+
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(result.focus, check.focus);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, check.message);
+    EXPECT_EQ(messages.shown[0].caption, "Pictavelo");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(log, std::vector<std::string>{"message"});
+    EXPECT_FALSE(fs::exists(temp / "album"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(Photos()), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InOrder, CreateAlbumChecks,
+    testing::Values(
+        CheckCase{"nothing", false, false, false, false, "Please enter an Album Title", InputField::AlbumTitle},
+        CheckCase{"no title", false, true, true, false, "Please enter an Album Title", InputField::AlbumTitle},
+        CheckCase{"no photos", true, false, false, false, "Please select the Photos folder", InputField::PhotosFolder},
+        CheckCase{"no album", true, true, false, false, "Please select the Save Album As field", InputField::AlbumPath},
+        CheckCase{"same folder", true, true, false, true,
+                  "The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder.",
+                  InputField::AlbumTitle}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+constexpr const char* kNotEmptyQuestion =
+    "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do you want to "
+    "continue?";
+
+TEST_F(AlbumFixture, AFolderWithOnlyHiddenEntriesIsEmpty)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    WriteFile(temp.Path() / "album/.hidden", "x");
+    auto settings = SettingsFor(Photos());
+    EXPECT_EQ(Create(settings).outcome, Outcome::Created);
+    EXPECT_TRUE(messages.asked.empty());
+}
+
+TEST_F(AlbumFixture, NoToTheQuestionWritesNothing)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    WriteFile(temp.Path() / "album/notes.txt", "mine");
+    messages.answer = false;
+    auto settings = SettingsFor(Photos());
+
+    const auto result = Create(settings);
+
+    EXPECT_EQ(result.outcome, Outcome::Declined);
+    EXPECT_EQ(result.focus, InputField::AlbumTitle);
+    ASSERT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(messages.asked[0].text, kNotEmptyQuestion);
+    EXPECT_EQ(messages.asked[0].icon, MessageIcon::Information);
+    EXPECT_EQ(log, std::vector<std::string>{"question"});
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path() / "album"), fs::directory_iterator()), 1);
+}
+
+TEST_F(AlbumFixture, ASecondRunAsksAndWritesTheSameFiles)
+{
+    MakePhotos(Photos(), {"Summer/1 Beach.jpg", "Summer/2 Pier.jpg"});
+    auto settings = SettingsFor(Photos());
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    const auto firstPage = ReadFile(temp.Path() / "album/Pages/1 Beach.htm");
+    EXPECT_TRUE(messages.asked.empty());
+
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    EXPECT_EQ(messages.asked.size(), 1u);
+    EXPECT_EQ(ReadFile(temp.Path() / "album/Pages/1 Beach.htm"), firstPage);
+    EXPECT_EQ(ReadFile(temp.Path() / "album/Sections/Summer.htm").find("</html>"),
+              ReadFile(temp.Path() / "album/Sections/Summer.htm").rfind("</html>"));
+}
+
+TEST_F(AlbumFixture, TellsWhereTheAlbumIsThenHidesTheProgress)
+{
+    MakePhotos(Photos(), {"1 Beach.jpg", "Sub/2 Pier.jpg"});
+    auto settings = SettingsFor(Photos());
+
+    const auto result = Create(settings);
+
+    EXPECT_EQ(result.outcome, Outcome::Created);
+    EXPECT_EQ(log, (std::vector<std::string>{"show progress", "message", "hide progress"}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The album has been created in " + (temp / "album"));
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(job.SectionNames().size(), 1u) << "the job is reset for the next run";
+
+    std::vector<std::string> texts;
+    for (const auto& report : progress.reports) texts.push_back(report.text);
+    const auto beach = (Photos() / "1 Beach.jpg").string(), pier = (Photos() / "Sub/2 Pier.jpg").string();
+    EXPECT_EQ(texts, (std::vector<std::string>{"Pass: 1 " + beach, "Pass: 1 " + pier, "Pass: 2 " + beach,
+                                               "Pass: 2 " + pier, "Pass: 3 " + beach, "Pass: 3 " + pier,
+                                               "Pass: 4 " + beach, "Pass: 4 " + pier}));
+    EXPECT_EQ(progress.reports.back().photoCount, 2u);
+}
+
+TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndResetsTheJob)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    fs::remove(ProgramFolder() / "home.gif");
+    auto settings = SettingsFor(Photos());
+
+    const auto result = Create(settings);
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The album could not be created.\r\nCannot read \"" +
+                                          (ProgramFolder() / "home.gif").string() + "\": No such file or directory");
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(log.back(), "hide progress");
+    EXPECT_EQ(job.SectionNames().size(), 1u);
+
+    WriteFile(ProgramFolder() / "home.gif", "GIF89a");
+    EXPECT_EQ(Create(settings).outcome, Outcome::Created);
+}
+
+TEST_F(AlbumFixture, AnUnwritablePageStopsTheRunNamingThePage)
+{
+    MakePhotos(Photos(), {"Summer/a.jpg"});
+    WriteFile(temp.Path() / "album/Sections", "a file where the folder should be");
+    auto settings = SettingsFor(Photos());
+
+    const auto result = Create(settings);
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_NE(result.message.find("Cannot write \"" + (temp / "album/Sections/Summer.htm") + "\": Not a directory"),
+              std::string::npos)
+        << result.message;
+    EXPECT_EQ(job.SectionNames().size(), 1u);
+}
+
+TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
+{
+    MakePhotos(Photos(), {"Summer/a.jpg", "Winter/b.jpg"});
+    auto settings = SettingsFor(Photos(), "photos/Summer");
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+
+    const auto home = ReadFile(Photos() / "Summer/album.htm");
+    EXPECT_NE(home.find(R"(<a href=".\Sections\Summer.htm">Summer</a>)"), std::string::npos);
+    EXPECT_NE(home.find(R"(<a href=".\Sections\Winter.htm">Winter</a>)"), std::string::npos);
+    EXPECT_EQ(home.find("Photos.htm"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Photos() / "Summer/Pages/a (2).htm"));
+}
+
+TEST_F(AlbumFixture, PhotosInTheAlbumsOwnPhotosFolderAreNotLost)
+{
+    MakePhotos(temp.Path() / "album/Photos", {"a.jpg", "b.jpg"});
+    auto settings = SettingsFor(temp.Path() / "album/Photos");
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    EXPECT_EQ(ReadFile(temp.Path() / "album/Photos/a.jpg"), "JPEG a.jpg");
+    EXPECT_EQ(ReadFile(temp.Path() / "album/Photos/b.jpg"), "JPEG b.jpg");
+    EXPECT_TRUE(fs::exists(temp.Path() / "album/Pages/b$H.htm"));
+}
+
+TEST_F(AlbumFixture, ASymbolicLinkLoopIsWalkedOnce)
+{
+    MakePhotos(Photos(), {"Summer/a.jpg", "Summer/Deeper/b.jpg"});
+    fs::create_directory_symlink(Photos(), Photos() / "Summer/Deeper/back to top");
+    fs::create_directory_symlink(Photos() / "Summer", Photos() / "also summer");
+    auto settings = SettingsFor(Photos());
+
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    EXPECT_EQ(progress.reports.back().photoCount, 2u);
+    EXPECT_EQ(ReadFile(temp.Path() / "album/Sections/Summer.htm").find("a (2)"), std::string::npos);
+}
+
+TEST_F(AlbumFixture, HiddenEntriesAndOtherFilesAreNotPhotos)
+{
+    MakePhotos(Photos(), {"a.JPG", "b.jpeg", ".c.jpg", ".hidden/d.jpg", "notes.txt", "e.jpg.txt", "Folder.jpg/f.jpg"});
+    auto settings = SettingsFor(Photos());
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    std::vector<std::string> copied;
+    for (const auto& entry : fs::directory_iterator(temp.Path() / "album/Photos"))
+        copied.push_back(entry.path().filename().string());
+    std::sort(copied.begin(), copied.end());
+    EXPECT_EQ(copied, (std::vector<std::string>{"a.JPG", "f.jpg"}));
+}
+
+}  // namespace
+}  // namespace pictavelo::test

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "AlbumTestSupport.h"
+
+namespace pictavelo::test {
+namespace {
+
+// Compares every page, style sheet and autorun file of the album with its golden copy in
+// golden/<fixture>/, and the names of all the album's files with golden/<fixture>/files.txt.
+void ExpectAlbumMatchesGolden(const fs::path& albumFolder, const std::string& fixture)
+{
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(albumFolder)) {
+        if (!entry.is_regular_file()) continue;
+        const auto relative = entry.path().lexically_relative(albumFolder).generic_string();
+        files.insert(relative);
+        const auto extension = entry.path().extension();
+        if (extension == ".htm" || extension == ".css" || extension == ".inf")
+            ExpectMatchesGolden(ReadFile(entry.path()), fixture + "/" + relative);
+    }
+    std::string listing;
+    for (const auto& file : files) listing += file + "\n";
+    ExpectMatchesGolden(listing, fixture + "/files.txt");
+}
+
+struct AlbumCase {
+    const char* fixture;
+    std::vector<std::string> photos;  // below the photos folder "Holiday"
+    std::function<void(AlbumSettings&, const fs::path& temp)> choose;
+};
+
+class GoldenAlbumTest : public AlbumFixture, public testing::WithParamInterface<AlbumCase> {};
+
+TEST_P(GoldenAlbumTest, WritesTheExpectedFiles)
+{
+    const auto photos = temp.Path() / "Holiday";
+    fs::create_directories(photos);
+    MakePhotos(photos, GetParam().photos);
+    auto settings = SettingsFor(photos);
+    GetParam().choose(settings, temp.Path());
+
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created) << messages.shown.back().text;
+    ExpectAlbumMatchesGolden(temp.Path() / "album", GetParam().fixture);
+}
+
+std::vector<std::string> Numbered(const std::string& folder, const std::string& stem, int count)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) names.push_back(folder + "/" + std::to_string(i) + " " + stem + std::to_string(i) + ".jpg");
+    return names;
+}
+
+std::vector<std::string> Join(std::vector<std::vector<std::string>> groups)
+{
+    std::vector<std::string> all;
+    for (auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+
+const AlbumCase kAlbums[] = {
+    // One photo: no neighbours, and its slide show goes straight home. Plain design, no extras.
+    {"single-photo", {"0001.jpg"}, [](AlbumSettings&, const fs::path&) {}},
+    // Sections of 3, 7 and 5 photos, a cover photo from inside the tree, looping sound, a
+    // background image and the serif design.
+    {"full-design",
+     Join({{"01 Arrival.jpg", "02 Beach.jpg", "03 Sunset.jpg"}, Numbered("Summer", "Swim ", 7),
+           Numbered("Winter", "Ski ", 5)}),
+     [](AlbumSettings& settings, const fs::path& temp) {
+         WriteFile(temp / "themes/paper.gif", "GIF89a paper");
+         WriteFile(temp / "sound/theme.mp3", "ID3");
+         settings.SetCoverPhoto((temp / "Holiday/02 Beach.jpg").string());
+         settings.SetBackImage((temp / "themes/paper.gif").string());
+         settings.SetAudioFile((temp / "sound/theme.mp3").string());
+         settings.Design.Font = "Serif";
+         settings.Design.BackColour = MakeColourNumber(250, 240, 230);
+         settings.Design.LinkColour = MakeColourNumber(0, 160, 0);
+     }},
+    // Two folders named Summer form one section; the sound plays once, on the home page only;
+    // the same photo name in both folders gets a second name.
+    {"same-name-folders",
+     {"2003/Summer/1 Beach.jpg", "2003/Summer/2 Pier.jpg", "2004/Summer/1 Beach.jpg", "2004/Summer/3 Dunes.jpg"},
+     [](AlbumSettings& settings, const fs::path& temp) {
+         WriteFile(temp / "sound/waves.wav", "RIFF");
+         settings.SetAudioFile((temp / "sound/waves.wav").string());
+         settings.LoopSound = false;
+         settings.SoundOnCoverOnly = true;
+     }},
+    // Names that would break the markup or cut links short, and section names whose pages
+    // would share a file.
+    {"awkward-names",
+     {"Rock & Roll/50% #1?.jpg", "Rock & Roll/a<b> \"c\".jpg", "Art/x.jpg", "ArtTN/y.jpg", "art/z.jpg"},
+     [](AlbumSettings& settings, const fs::path& temp) {
+         WriteFile(temp / "themes/my paper (1).gif", "GIF89a");
+         settings.SetBackImage((temp / "themes/my paper (1).gif").string());
+         settings.AlbumTitle = "Tom & Jerry's <Best>";
+     }},
+    // No photos at all, a cover photo from elsewhere: the home page still has its heading.
+    {"no-photos", {}, [](AlbumSettings& settings, const fs::path& temp) {
+         WriteFile(temp / "elsewhere/Cover.JPG", "JPEG");
+         settings.SetCoverPhoto((temp / "elsewhere/Cover.JPG").string());
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Albums, GoldenAlbumTest, testing::ValuesIn(kAlbums), [](const auto& info) {
+    std::string name = info.param.fixture;
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
+
+}  // namespace
+}  // namespace pictavelo::test

@@ -8,6 +8,9 @@
 #include <random>
 #include <string>
 
+#include <stdio.h>
+#include <unistd.h>
+
 namespace pictavelo::test {
 
 namespace fs = std::filesystem;
@@ -61,21 +64,18 @@ inline void ExpectMatchesGolden(const std::string& actual, const std::string& go
         return;
     }
     ASSERT_TRUE(fs::exists(path)) << "missing golden file " << path << " (run with UPDATE_GOLDEN=1 to create it)";
-    const auto expected = ReadFile(path);
-    if (expected == actual) return;
-    // Show the first differing line with its neighbours, line ends made visible.
-    auto visible = [](std::string text) {
-        std::string out;
-        for (char c : text) out += c == '\r' ? std::string("\\r") : c == '\n' ? std::string("\\n\n") : std::string(1, c);
-        return out;
-    };
-    std::size_t at = 0;
-    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
-    const auto from = expected.rfind('\n', at == 0 ? 0 : at - 1);
-    const auto start = from == std::string::npos ? 0 : from + 1;
-    ADD_FAILURE() << goldenName << " differs from its golden file at byte " << at << "\n--- expected\n"
-                  << visible(expected.substr(start, 300)) << "\n+++ actual\n"
-                  << visible(actual.substr(start, 300));
+    if (ReadFile(path) == actual) return;
+    // A unified diff of the golden file against what was written, line ends made visible.
+    const auto actualPath = fs::temp_directory_path() / ("pictavelo-actual-" + std::to_string(::getpid()));
+    WriteFile(actualPath, actual);
+    const auto command = "diff -u --label expected --label actual '" + path + "' '" + actualPath.string() + "'";
+    std::string diff;
+    if (auto* pipe = ::popen(command.c_str(), "r")) {
+        for (int c; (c = std::fgetc(pipe)) != EOF;) diff += c == '\r' ? std::string("\\r") : std::string(1, char(c));
+        ::pclose(pipe);
+    }
+    fs::remove(actualPath);
+    ADD_FAILURE() << goldenName << " differs from its golden file:\n" << diff;
 }
 
 }  // namespace pictavelo::test

@@ -24,6 +24,8 @@ void ConsoleMessages::Show(const Message& message)
 {
     // Clears a progress line the message would otherwise run into.
     if (isatty(STDERR_FILENO)) std::cerr << "\r\033[K";
+    // The program's own caption goes without saying; others (the settings store's) are named.
+    if (message.caption != "Pictavelo") std::cerr << message.caption << ": ";
     std::cerr << ForTerminal(message.text) << '\n';
 }
 

@@ -1,78 +1,38 @@
-// pictavelo-cli: makes an album without the window, for scripts, tests and benchmarks.
+// pictavelo-cli: makes albums and keeps the default design settings without the window,
+// for scripts, tests and benchmarks.
 
 #include <CLI/CLI.hpp>
 
-#include <filesystem>
-#include <optional>
+#include <iostream>
 #include <string>
+#include <variant>
 
 #include "cli/ConsoleMessages.h"
 #include "cli/ConsoleProgress.h"
+#include "cli/DesignOptions.h"
 #include "generator/AlbumJob.h"
 #include "generator/CreateAlbumCommand.h"
 #include "platform/FileSystem.h"
-#include "settings/AlbumSettings.h"
+#include "settings/RegistryFile.h"
+#include "settings/SettingsStore.h"
+#include "settings/StoredSettings.h"
 
-namespace fs = std::filesystem;
 using namespace pictavelo;
 
 namespace {
 
-// Paths as a folder picker gives them: absolute, without a trailing separator except for the root.
-std::string FullPath(const std::string& path)
+void ShowDefaults(const SettingsStore& store, const AlbumSettings& settings)
 {
-    if (path.empty()) return path;
-    auto full = fs::absolute(path).lexically_normal().string();
-    while (full.size() > 1 && full.back() == '/') full.pop_back();
-    return full;
+    for (const auto& setting : kStoredSettings) {
+        const auto value = store.CurrentValue(setting, settings);
+        std::cout << setting.name << '=';
+        if (const auto* text = std::get_if<std::string>(&value)) std::cout << *text;
+        else if (std::holds_alternative<ColourNumber DesignSettings::*>(setting.field))
+            std::cout << ToHtmlColour(std::get<std::uint32_t>(value));
+        else std::cout << std::get<std::uint32_t>(value);
+        std::cout << '\n';
+    }
 }
-
-std::optional<ColourNumber> ParseColour(const std::string& text)
-{
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    std::size_t used = 0;
-    unsigned long rgb = 0;
-    try {
-        rgb = std::stoul(text.substr(1), &used, 16);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (used != 6) return std::nullopt;
-    return MakeColourNumber((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-struct DesignOptions {
-    std::string background;
-    std::string font;
-    std::array<std::pair<const char*, ColourNumber DesignSettings::*>, 7> colourFields{{
-        {"--page-background", &DesignSettings::BackColour},
-        {"--title-colour", &DesignSettings::TitleForeground},
-        {"--section-colour", &DesignSettings::SectionForeground},
-        {"--section-background", &DesignSettings::SectionBackground},
-        {"--link-colour", &DesignSettings::LinkColour},
-        {"--content-colour", &DesignSettings::ContentForeground},
-        {"--content-background", &DesignSettings::ContentBackground},
-    }};
-    std::array<std::string, 7> colours;
-
-    void AddTo(CLI::App& command)
-    {
-        command.add_option("--background", background, "Background image (GIF) for photo pages");
-        command.add_option("--font", font, "Font style")->check(CLI::IsMember({"Sans-serif", "Serif"}));
-        const auto colourCheck = CLI::Validator(
-            [](std::string& text) { return ParseColour(text) ? std::string() : "expected a colour #RRGGBB"; }, "#RRGGBB");
-        for (std::size_t i = 0; i < colourFields.size(); ++i)
-            command.add_option(colourFields[i].first, colours[i], "Colour #RRGGBB")->check(colourCheck);
-    }
-
-    void ApplyTo(AlbumSettings& settings) const
-    {
-        if (!background.empty()) settings.SetBackImage(FullPath(background));
-        if (!font.empty()) settings.Design.Font = font;
-        for (std::size_t i = 0; i < colourFields.size(); ++i)
-            if (!colours[i].empty()) settings.Design.*colourFields[i].second = *ParseColour(colours[i]);
-    }
-};
 
 }  // namespace
 
@@ -95,10 +55,34 @@ int main(int argc, char** argv)
     create->add_flag("--yes", yes, "Write into a folder that is not empty without asking");
     design.AddTo(*create);
 
+    auto* defaults = app.add_subcommand("defaults", "Show, save or restore the default design settings");
+    std::string action;
+    defaults->add_option("action", action, "show, save (the stored values with the options given) or restore")
+        ->required()
+        ->check(CLI::IsMember({"show", "save", "restore"}));
+    DesignOptions savedDesign;
+    savedDesign.AddTo(*defaults);
+
     CLI11_PARSE(app, argc, argv);
 
+    ConsoleMessages messages(yes);
+    RegistryFile registry(RegistryFile::DefaultFolder());
+    SettingsStore store(registry, messages);
     AlbumSettings settings;
-    settings.Design.Font = "Sans-serif";
+    store.LoadDefaultSettings(settings);
+
+    if (*defaults) {
+        bool saved = true;
+        if (action == "save") {
+            savedDesign.ApplyTo(settings);
+            saved = store.SaveCurrentSettingsAsDefault(settings);
+        } else if (action == "restore") {
+            saved = store.RestoreOriginalDefaults(settings);
+        }
+        ShowDefaults(store, settings);
+        return saved ? 0 : 1;
+    }
+
     settings.AlbumTitle = title;
     settings.PhotosFolder = FullPath(photos);
     settings.SetAlbumPath(FullPath(album));
@@ -108,10 +92,8 @@ int main(int argc, char** argv)
     settings.SoundOnCoverOnly = coverOnly;
     design.ApplyTo(settings);
 
-    ConsoleMessages messages(yes);
     ConsoleProgress progress;
     AlbumJob job;
     CreateAlbumCommand command(messages, progress, FileSystem::ProgramFolder());
-    const auto result = command.Run(settings, job);
-    return result.outcome == CreateAlbumResult::Outcome::Created ? 0 : 1;
+    return command.Run(settings, job).outcome == CreateAlbumResult::Outcome::Created ? 0 : 1;
 }

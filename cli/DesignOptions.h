@@ -1,0 +1,28 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <string>
+
+#include "settings/AlbumSettings.h"
+
+namespace pictavelo {
+
+// The design options of the command line: background image, seven colours and font style.
+// Options given replace the stored defaults; the others leave them.
+class DesignOptions {
+public:
+    void AddTo(CLI::App& command);
+    void ApplyTo(AlbumSettings& settings) const;
+
+private:
+    std::string background_;
+    std::string font_;
+    std::array<std::string, 7> colours_;
+};
+
+// An absolute path without a trailing separator (but for the root), as a folder picker gives it.
+std::string FullPath(const std::string& path);
+
+}  // namespace pictavelo

@@ -1,0 +1,114 @@
+#include "ProbingPage.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QWebEngineLoadingInfo>
+
+#include <memory>
+
+namespace albumcheck {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kLoadPatience = 30s;
+constexpr auto kProbePatience = 10s;
+constexpr auto kPollInterval = 20ms;
+
+QString ReadProbeScript()
+{
+    QFile file(":/albumcheck/probe.js");
+    if (!file.open(QIODevice::ReadOnly)) qFatal("The probe script is missing from the resources");
+    return QString::fromUtf8(file.readAll());
+}
+
+bool SameFile(const QUrl& first, const QUrl& second)
+{
+    return first.isLocalFile() && second.isLocalFile() && first.toLocalFile() == second.toLocalFile();
+}
+
+}  // namespace
+
+ProbingPage::ProbingPage(QJsonArray styleProbes, QObject* parent)
+    : QWebEnginePage(parent),
+      probeScript_(ReadProbeScript() + "(" + QString::fromUtf8(QJsonDocument(styleProbes).toJson()) + ");")
+{
+    connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||
+            info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+            lastNavigation_ = Navigation{info.url(), info.status() == QWebEngineLoadingInfo::LoadSucceededStatus};
+    });
+}
+
+ProbeResult ProbingPage::Probe(const QUrl& url)
+{
+    ProbeResult result;
+    if (!LoadAndWait(url)) {
+        result.failure = "page did not load";
+        result.scriptErrors = scriptErrors_;
+        return result;
+    }
+    Evaluate(probeScript_);
+    std::optional<QVariant> json;
+    WaitUntil([&] {
+        json = Evaluate("window.albumProbeReport");
+        return json && json->typeId() == QMetaType::QString;
+    }, kProbePatience);
+    result.scriptErrors = scriptErrors_;
+    if (!json || json->typeId() != QMetaType::QString) {
+        result.failure = "the probe script gave no report (load event never ran?)";
+        return result;
+    }
+    result.report = ParsePageReport(json->toString());
+    if (!result.report) result.failure = "the probe script gave an unreadable report";
+    return result;
+}
+
+std::optional<QUrl> ProbingPage::FollowRefresh(const QUrl& url, std::chrono::milliseconds patience)
+{
+    if (!LoadAndWait(url)) return std::nullopt;
+    lastNavigation_.reset();
+    if (!WaitUntil([&] { return lastNavigation_.has_value(); }, patience)) return std::nullopt;
+    return lastNavigation_->url;
+}
+
+void ProbingPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                           int lineNumber, const QString& sourceId)
+{
+    if (level != ErrorMessageLevel) return;
+    scriptErrors_ << QStringLiteral("%1 (%2:%3)").arg(message, sourceId).arg(lineNumber);
+}
+
+bool ProbingPage::LoadAndWait(const QUrl& url)
+{
+    scriptErrors_.clear();
+    lastNavigation_.reset();
+    load(url);
+    // Only the end of this navigation counts, not that of a page it replaced.
+    WaitUntil([&] { return lastNavigation_ && SameFile(lastNavigation_->url, url); }, kLoadPatience);
+    return lastNavigation_ && SameFile(lastNavigation_->url, url) && lastNavigation_->succeeded;
+}
+
+std::optional<QVariant> ProbingPage::Evaluate(const QString& script)
+{
+    // The answer may come after we stopped waiting, so it must not land in this frame.
+    auto value = std::make_shared<std::optional<QVariant>>();
+    runJavaScript(script, [value](const QVariant& result) { *value = result; });
+    WaitUntil([&] { return value->has_value(); }, kProbePatience);
+    return *value;
+}
+
+bool ProbingPage::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience)
+{
+    const QDeadlineTimer deadline(patience);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, kPollInterval.count());
+    }
+    return true;
+}
+
+}  // namespace albumcheck

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Makes an album with pictavelo-cli and checks it in the browser with album_browser_check.
+#   sample         the sample photos with a cover photo, a background image and a sound
+#   escaped-names  names full of characters that mean something in HTML, URLs and CSS
+#   broken         the sample album with faults put in by hand: the checker must name each
+# Usage: check-album.sh KIND PICTAVELO_CLI ALBUM_BROWSER_CHECK ASSETS_DIR WORK_DIR
+set -euo pipefail
+
+kind=$1 cli=$2 checker=$3 assets=$4 work=$5
+samples="$assets/sample-photos/Holiday"
+album="$work/album"
+
+rm -rf "$work"
+mkdir -p "$work"
+
+# The album only carries the sound file along; any bytes will do.
+make_sound() { head -c 4096 /dev/zero > "$1"; }
+
+make_sample_album() {
+  title="Holiday 2003"
+  background=linen.gif
+  make_sound "$work/Fanfare.mp3"
+  "$cli" create --title "$title" --photos "$samples" --album "$album/album.htm" \
+    --cover "$samples/03 Sunset.jpg" --background "$assets/Themes/$background" \
+    --audio "$work/Fanfare.mp3" --yes
+}
+
+make_escaped_names_album() {
+  # One photo name is used in two folders, so one of them is renamed in the album.
+  title='Tom & Jerry'\''s <Best> "Trip" – Été'
+  background='paper & ink (1).gif'
+  local photos="$work/photos"
+  mkdir -p "$photos/Rock & Roll" "$photos/Jazz #2 (50%)" "$work/extras"
+  cp "$samples/01 Arrival.jpg" "$photos/Rock & Roll/50% #1?.jpg"
+  cp "$samples/02 Beach.jpg" "$photos/Rock & Roll/a<b>.jpg"
+  cp "$samples/Mountains/12-Summit.jpg" "$photos/Rock & Roll/back\\slash.jpg"
+  cp "$samples/City/02 Night.jpg" "$photos/Rock & Roll/it's \"quoted\".jpg"
+  cp "$samples/City/01 Old Town.jpg" "$photos/Jazz #2 (50%)/a<b>.jpg"
+  cp "$samples/Mountains/(1) Lake.JPG" "$photos/Jazz #2 (50%)/x=1&y=2;z.jpg"
+  cp "$samples/Mountains/2003 Hike 001.jpg" "$photos/Jazz #2 (50%)/Ñandú día.jpg"
+  cp "$samples/03 Sunset.jpg" "$work/extras/Front & Back #1.jpg"
+  cp "$assets/Themes/paper.gif" "$work/extras/$background"
+  make_sound "$work/extras/Song #1 & 2%.mp3"
+  "$cli" create --title "$title" --photos "$photos" --album "$album/album.htm" \
+    --cover "$work/extras/Front & Back #1.jpg" --background "$work/extras/$background" \
+    --audio "$work/extras/Song #1 & 2%.mp3" --yes
+}
+
+check() {
+  "$checker" --title "$title" --background "$background" "$album/album.htm"
+}
+
+# Replaces the first occurrence of a literal text in an album file.
+replace() {
+  FROM=$2 TO=$3 perl -0pi -e 's/\Q$ENV{FROM}\E/$ENV{TO}/ or die "not found in $ARGV\n"' "$album/$1"
+}
+
+expected=()
+expect() { expected+=("$1"); }
+
+# Each fault is one a generator could make; after it stand the lines the checker must print.
+break_sample_album() {
+  rm "$album/Photos/2003 Hike 011.jpg"
+  expect 'FAIL Pages/2003 Hike 011.htm: image file is missing: "..\Photos\2003 Hike 011.jpg"'
+
+  printf 'not a JPEG' > "$album/Photos/01 Arrival.jpg"
+  expect 'FAIL Pages/01 Arrival.htm: image did not decode'
+
+  rm "$album/Sounds/Fanfare.mp3"
+  expect 'FAIL album.htm: sound file is missing: ".\Sounds\Fanfare.mp3"'
+
+  replace 'album.htm' 'href=".\Sections\City.htm"' 'href="..\Sections\City.htm"'
+  expect 'FAIL album.htm: link leads out of the album folder: "..\Sections\City.htm"'
+  expect 'FAIL Sections/City.htm: file is not reachable from the home page'
+
+  replace 'Sections/HolidayTN.htm' '<link href="..\Styles\styles.css" rel="stylesheet" type="text/css">' ''
+  expect 'FAIL Sections/HolidayTN.htm: style sheet not applied: computed .section background-color'
+
+  replace 'Sections/MountainsTN.htm' 'href="..\Styles\styles.css"' 'href="..\Styles\style.css"'
+  expect 'FAIL Sections/MountainsTN.htm: style sheet file is missing'
+
+  # Backslashes are escapes in CSS, not folder separators.
+  replace 'Styles/styles.css' 'url(../Bitmaps/linen.gif)' 'url(..\Bitmaps\linen.gif)'
+  expect 'FAIL Pages/02 Beach.htm: background image file is missing'
+
+  replace 'Pages/12-Summit.htm' 'window.addEventListener("load"' 'window.addEventListener("unload"'
+  expect 'FAIL Pages/12-Summit.htm: photo 2400x1600 on a 1920x1080 screen is shown at 2400x1600, expected 1229x819'
+
+  replace 'Pages/02 Beach$H.htm' 'var photo = document.getElementById("photo");' 'var photo = noSuchPhoto();'
+  expect 'FAIL Pages/02 Beach$H.htm: script error'
+
+  replace 'Pages/2003 Hike 010$H.htm' 'URL=2003 Hike 011$H.htm' 'URL=2003 Hike 001$H.htm'
+  expect 'FAIL Pages/2003 Hike 001$H.htm: slide show loops back to this page'
+
+  replace 'Pages/01 Arrival$H.htm' 'URL=02 Beach$H.htm' 'URL=..\album.htm'
+  expect 'FAIL Sections/Holiday.htm: slide show returns home early: after 1 of 2 photos'
+
+  replace 'Sections/Mountains.htm' '>Hike 002<' '>Hike 2<'
+  expect 'FAIL Pages/2003 Hike 002.htm: photo title differs from its list entry'
+
+  replace 'Sections/MountainsTN.htm' 'href="..\Pages\12-Summit.htm"' 'href="..\Pages\(1) Lake.htm"'
+  expect 'FAIL Sections/MountainsTN.htm: thumbnail page shows other photos than the list page'
+
+  replace 'Pages/02 Beach.htm' 'content="photopage"' 'content="slideshowpage"'
+  expect 'FAIL Pages/02 Beach.htm: wrong page type'
+
+  replace 'Sections/Holiday.htm' '<title>Holiday 2003</title>' '<title>Holiday</title>'
+  expect 'FAIL Sections/Holiday.htm: page title differs from the album title'
+}
+
+case "$kind" in
+sample)
+  make_sample_album
+  check
+  ;;
+escaped-names)
+  make_escaped_names_album
+  check
+  ;;
+broken)
+  make_sample_album
+  break_sample_album
+  status=0
+  check > "$work/report.txt" || status=$?
+  cat "$work/report.txt"
+  missed=0
+  for line in "${expected[@]}"; do
+    grep -qF -- "$line" "$work/report.txt" || { echo "MISSED: $line"; missed=1; }
+  done
+  [ "$status" -eq 1 ] || { echo "album_browser_check exited with $status, expected 1"; missed=1; }
+  exit "$missed"
+  ;;
+*)
+  echo "unknown album kind: $kind" >&2
+  exit 2
+  ;;
+esac

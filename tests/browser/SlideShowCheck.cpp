@@ -34,6 +34,7 @@ QString SlideShowCheck::CheckSection(const QString& listPage)
     }
     CheckThumbnails(listPage, *list, entries);
     CheckPhotoTitles(entries);
+    CheckNeighbourLinks(entries);
 
     const auto* firstPhoto = ReportOf(entries.front().page);
     if (!firstPhoto) return {};
@@ -82,6 +83,23 @@ void SlideShowCheck::CheckPhotoTitles(const std::vector<Entry>& entries)
         if (shownTitle != entry.text)
             failures_.Add(Relative(entry.page), "photo title differs from its list entry",
                           QStringLiteral("\"%1\", list page: \"%2\"").arg(shownTitle, entry.text));
+    }
+}
+
+// Previous and Next are a photo page's only links to other photo pages.
+void SlideShowCheck::CheckNeighbourLinks(const std::vector<Entry>& entries)
+{
+    for (std::size_t position = 0; position < entries.size(); ++position) {
+        const auto* photoPage = ReportOf(entries[position].page);
+        if (!photoPage) continue;
+        QStringList expected, linked;
+        if (position > 0) expected << Relative(entries[position - 1].page);
+        if (position + 1 < entries.size()) expected << Relative(entries[position + 1].page);
+        for (const auto& target : LinkTargets(*photoPage, PageReference::Kind::Link))
+            if (layout_.IsIn(target, "Pages") && !target.endsWith("$H.htm")) linked << Relative(target);
+        if (linked != expected)
+            failures_.Add(Relative(entries[position].page), "Previous and Next do not lead to the neighbours in the list",
+                          QStringLiteral("[%1], expected [%2]").arg(linked.join(", "), expected.join(", ")));
     }
 }
 

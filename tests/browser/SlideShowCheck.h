@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <map>
+#include <vector>
 
 #include "AlbumLayout.h"
 #include "FailureLog.h"
@@ -13,7 +14,7 @@ namespace albumcheck {
 
 // Checks each section as a whole, from the pages already read: its thumbnail page lists the
 // photos of its list page in the same order, every photo page carries the title its entry
-// shows, and the slide show runs from the first photo through every photo of the section,
+// shows and links to its neighbours in the list, and the slide show runs from the first photo through every photo of the section,
 // in list order, and then back to the home page.
 class SlideShowCheck {
 public:
@@ -32,6 +33,7 @@ private:
     std::vector<Entry> PhotoEntries(const PageReport& sectionPage) const;
     void CheckThumbnails(const QString& listPage, const PageReport& list, const std::vector<Entry>& entries);
     void CheckPhotoTitles(const std::vector<Entry>& entries);
+    void CheckNeighbourLinks(const std::vector<Entry>& entries);
     void WalkChain(const QString& listPage, const QString& firstSlide, const std::vector<Entry>& entries);
 
     const PageReport* ReportOf(const QString& path) const;

@@ -101,6 +101,9 @@ break_sample_album() {
   replace 'Sections/MountainsTN.htm' 'href="..\Pages\12-Summit.htm"' 'href="..\Pages\(1) Lake.htm"'
   expect 'FAIL Sections/MountainsTN.htm: thumbnail page shows other photos than the list page'
 
+  replace 'Pages/2003 Hike 001.htm' 'href="2003 Hike 002.htm"' 'href="2003 Hike 010.htm"'
+  expect 'FAIL Pages/2003 Hike 001.htm: Previous and Next do not lead to the neighbours in the list: [Pages/12-Summit.htm, Pages/2003 Hike 010.htm], expected [Pages/12-Summit.htm, Pages/2003 Hike 002.htm]'
+
   replace 'Pages/02 Beach.htm' 'content="photopage"' 'content="slideshowpage"'
   expect 'FAIL Pages/02 Beach.htm: wrong page type'
 

@@ -1,0 +1,49 @@
+#include "ui/About.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace pictavelo {
+
+About::About(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName("About");
+    setWindowTitle("About Pictavelo");
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName("picIcon");
+    picture->setPixmap(QIcon(":/pictavelo.png").pixmap(48, 48));
+    auto* title = new QLabel("Pictavelo Version 2.0", this);
+    title->setObjectName("lblTitle");
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    title->setFont(titleFont);
+
+    // A sunken line is drawn grey with a white line under it: the etched look.
+    auto* separator = new QFrame(this);
+    separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("cmdOK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(14, 14, 14, 12);
+    layout->setHorizontalSpacing(14);
+    layout->addWidget(picture, 0, 0, Qt::AlignTop);
+    layout->addWidget(title, 0, 1, Qt::AlignTop | Qt::AlignLeft);
+    layout->setRowStretch(0, 1);
+    layout->addWidget(separator, 1, 0, 1, 3);
+    layout->addWidget(ok, 2, 2);
+    layout->setColumnStretch(1, 1);
+    setFixedSize(382, 149);
+}
+
+}  // namespace pictavelo

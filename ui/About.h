@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+
+namespace pictavelo {
+
+// The About box: the program's picture, name and version, and OK.
+class About : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit About(QWidget* parent = nullptr);
+};
+
+}  // namespace pictavelo

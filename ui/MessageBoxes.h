@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/UserMessages.h"
+
+namespace pictavelo {
+
+// The program's messages and questions as modal message boxes over the active window.
+class MessageBoxes final : public UserMessages {
+public:
+    void Show(const Message& message) override;
+    bool AskYesNo(const Message& question) override;
+};
+
+}  // namespace pictavelo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "settings/AlbumSettings.h"
+#include "ui/CommonDialog.h"
+#include "ui/DialogPlatform.h"
+
+class QWidget;
+
+namespace pictavelo {
+
+// What the "..." buttons of the main window do: each opens a chooser and puts the choice
+// into the album settings. File and colour choosers go through the shared dialog, whose
+// remembered properties carry from one picker to the next.
+class Pickers {
+public:
+    Pickers(AlbumSettings& settings, CommonDialog& dialog, DialogPlatform& platform, QWidget* owner,
+            std::string programFolder);
+
+    // A cancel changes nothing.
+    void ChoosePhotosFolder();
+    // Save Album As: a cancel keeps the album file chosen before.
+    void ChooseAlbumFile();
+    // A cancel removes the cover photo.
+    void ChooseCoverPhoto();
+    // A cancel, or a file whose name does not end in exactly "gif", removes the background image.
+    void ChooseBackgroundImage();
+    // A cancel removes the sound.
+    void ChooseAudioFile();
+    // colour is the fill of a colour box; a cancel leaves it as it was.
+    void ChooseColour(ColourNumber& colour, const std::string& title);
+
+private:
+    AlbumSettings& settings_;
+    CommonDialog& dialog_;
+    DialogPlatform& platform_;
+    QWidget* owner_;
+    std::string programFolder_;
+};
+
+}  // namespace pictavelo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include "ui/DialogPlatform.h"
+
+namespace pictavelo {
+
+// The choosers on Qt's file, colour and folder dialogs.
+class QtDialogPlatform final : public DialogPlatform {
+public:
+    std::optional<std::string> ShowOpen(QWidget* owner, const CommonDialogProperties& properties) override;
+    std::optional<std::string> ShowSave(QWidget* owner, const CommonDialogProperties& properties) override;
+    std::optional<ColourNumber> ShowColor(QWidget* owner, const CommonDialogProperties& properties) override;
+    std::optional<std::string> BrowseForFolder(QWidget* owner, const std::string& title) override;
+
+    // "HTML Files|*.htm;*.html|All|*.*" as Qt's name filters: "HTML Files (*.htm *.html)", "All (*.*)".
+    static QStringList NameFilters(const std::string& filter);
+};
+
+}  // namespace pictavelo

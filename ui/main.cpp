@@ -1,0 +1,97 @@
+// pictavelo: the desktop program. Turns a folder tree of photos into an HTML album from one
+// window; the same core as pictavelo-cli does the work.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+
+#include "platform/FileSystem.h"
+#include "settings/RegistryFile.h"
+#include "settings/SettingsStore.h"
+#include "ui/Main.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ModalDialogRunner.h"
+#include "ui/QtDialogPlatform.h"
+#include "ui/ScreenshotTour.h"
+#include "ui/UnattendedRun.h"
+
+using namespace pictavelo;
+
+namespace {
+
+// Options for development and benchmarks; the program itself takes none.
+struct HiddenOptions {
+    QCommandLineOption screenshots{"screenshots", "Save pictures of the windows into <folder> and quit.", "folder"};
+    QCommandLineOption createAlbumAndQuit{"create-album-and-quit", "Create one album through the window and quit."};
+    QCommandLineOption title{"title", "Album title for --create-album-and-quit.", "title"};
+    QCommandLineOption photos{"photos", "Photos folder for --create-album-and-quit.", "folder"};
+    QCommandLineOption album{"album", "Album file for --create-album-and-quit.", "file"};
+
+    void AddTo(QCommandLineParser& parser)
+    {
+        for (auto* option : {&screenshots, &createAlbumAndQuit, &title, &photos, &album}) {
+            option->setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(*option);
+        }
+    }
+};
+
+int RunWindow(Registry& registry, const std::string& programFolder)
+{
+    MessageBoxes messages;
+    SettingsStore store(registry, messages);
+    QtDialogPlatform dialogs;
+    ModalDialogRunner dialogRunner;
+    Main window({store, messages, dialogs, dialogRunner, programFolder});
+    window.Start();
+    return QApplication::exec();
+}
+
+int TakeScreenshots(Registry& registry, const std::string& programFolder, const QString& folder)
+{
+    MessageBoxes messages;
+    SettingsStore store(registry, messages);
+    QtDialogPlatform dialogs;
+    ScreenshotTour tour(folder);
+    Main window({store, messages, dialogs, tour, programFolder});
+    window.Start();
+    return tour.Visit(window) ? 0 : 1;
+}
+
+int CreateAlbumAndQuit(Registry& registry, const std::string& programFolder, const QCommandLineParser& parser,
+                       const HiddenOptions& options)
+{
+    UnattendedRun run(parser.value(options.title).toStdString(), parser.value(options.photos).toStdString(),
+                      parser.value(options.album).toStdString());
+    SettingsStore store(registry, run);
+    Main window({store, run, run, run, programFolder});
+    window.Start();
+    run.Drive(window);
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Pictavelo");
+    QApplication::setApplicationVersion("2.0");
+    QGuiApplication::setDesktopFileName("pictavelo");
+    QIcon icon(":/pictavelo.png");
+    icon.addFile(":/pictavelo-32.png");
+    QApplication::setWindowIcon(icon);
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    HiddenOptions options;
+    options.AddTo(parser);
+    parser.process(app);
+
+    RegistryFile registry(RegistryFile::DefaultFolder());
+    const std::string programFolder = FileSystem::ProgramFolder();
+    if (parser.isSet(options.createAlbumAndQuit)) return CreateAlbumAndQuit(registry, programFolder, parser, options);
+    if (parser.isSet(options.screenshots))
+        return TakeScreenshots(registry, programFolder, parser.value(options.screenshots));
+    return RunWindow(registry, programFolder);
+}

@@ -553,7 +553,9 @@ void Main::OnToolbarButtonClick(int position)
 
 void Main::SetEditAvailable(bool available)
 {
-    mnuEdit_->menuAction()->setEnabled(available);
+    // The menu itself, not only its entry in the menu bar: a menu follows the menu bar when
+    // that is enabled again after Create Album, unless it was disabled on its own.
+    mnuEdit_->setEnabled(available);
     toolbar_->SetButtonVisible(kEditAlbumButton, available);
 }
 

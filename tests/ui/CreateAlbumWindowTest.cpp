@@ -1,0 +1,306 @@
+// Create Album started from the window: the checks and their focus, the question, the
+// progress row, the Edit command, the album it writes and the window during a long run.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "TestFiles.h"
+#include "Text.h"
+#include "WindowHarness.h"
+#include "ui/PositionToolbar.h"
+
+namespace pictavelo::test {
+
+namespace {
+
+using Outcome = CreateAlbumResult::Outcome;
+
+// A photos folder and a place for albums in one temporary folder.
+struct AlbumPlace {
+    QString Photos() const { return folder.filePath("photos"); }
+    QString AlbumFile(const QString& album = "album") const { return folder.filePath(album + "/album.htm"); }
+    QString AlbumFolder(const QString& album = "album") const { return folder.filePath(album); }
+
+    QTemporaryDir folder;
+};
+
+// Fills the title and picks the photos folder and the album file, as a user would.
+void FillAlbum(WindowHarness& harness, const QString& title, const QString& photos, const QString& albumFile)
+{
+    harness.Find<QLineEdit>("txtAlbumName")->setText(title);
+    if (!photos.isEmpty()) {
+        harness.dialogs.AnswerFolder(photos.toStdString());
+        harness.Click("btnImagesFolder");
+    }
+    if (!albumFile.isEmpty()) {
+        harness.dialogs.AnswerFile(albumFile.toStdString());
+        harness.Click("btnDestPath");
+    }
+}
+
+// Counts the paint events that a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+bool EditAvailable(WindowHarness& harness)
+{
+    const bool menu = harness.Find<QMenu>("mnuEdit")->menuAction()->isEnabled();
+    const bool button = harness.Find<PositionToolbar>("Toolbar1")->At(2)->isVisible();
+    if (menu != button) qFatal("The Edit menu and the Edit Album button disagree");
+    return menu;
+}
+
+}  // namespace
+
+class CreateAlbumWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theChecksRunInOrderAndFocusTheFieldToFix_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("photos");
+        QTest::addColumn<QString>("album");  // "", "beside" the photos or "inside" them
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString noTitle = "Please enter an Album Title";
+        QTest::newRow("nothing filled") << "" << false << "" << noTitle << "txtAlbumName";
+        QTest::newRow("all but the title") << "" << true << "beside" << noTitle << "txtAlbumName";
+        QTest::newRow("no photos folder") << "Trip" << false << "beside" << "Please select the Photos folder"
+                                          << "txtImagesFolder";
+        QTest::newRow("no album file") << "Trip" << true << "" << "Please select the Save Album As field"
+                                       << "txtDestPath";
+        QTest::newRow("album in the photos folder")
+            << "Trip" << true << "inside"
+            << "The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder."
+            << "txtAlbumName";
+    }
+    void theChecksRunInOrderAndFocusTheFieldToFix()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, photos);
+        QFETCH(QString, album);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        const QString albumFile = album == "inside" ? place.Photos() + "/album.htm"
+                                  : album == "beside" ? place.AlbumFile()
+                                                      : QString();
+        FillAlbum(harness, title, photos ? place.Photos() : QString(), albumFile);
+        harness.Find<QLineEdit>("txtMP3")->setFocus();
+
+        QVERIFY(harness.CreateAlbum());
+
+        QCOMPARE(harness.messages.Shown().size(), std::size_t(1));
+        const auto& shown = harness.messages.Shown().front();
+        QCOMPARE(Q(shown.text), message);
+        QCOMPARE(Q(shown.caption), "Pictavelo");
+        QCOMPARE(shown.icon, MessageIcon::Warning);
+        QCOMPARE(harness.Window().focusWidget()->objectName(), focus);
+        QVERIFY(!QDir(place.AlbumFolder()).exists());
+        QCOMPARE(TestFiles::FilesUnder(place.Photos()).keys(), QStringList{"a.jpg"});
+        QVERIFY(harness.Window().menuBar()->isEnabled());
+        QVERIFY(!EditAvailable(harness));
+    }
+
+    void aFolderThatIsNotEmptyIsWrittenOnlyAfterYes_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void aFolderThatIsNotEmptyIsWrittenOnlyAfterYes()
+    {
+        QFETCH(bool, yes);
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        TestFiles::Write(place.AlbumFolder() + "/notes.txt", "mine");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        harness.messages.Answer(yes);
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+        harness.Find<QLineEdit>("txtMP3")->setFocus();
+
+        QVERIFY(harness.CreateAlbum());
+
+        QCOMPARE(harness.messages.Questions().size(), std::size_t(1));
+        const auto& question = harness.messages.Questions().front();
+        QCOMPARE(Q(question.text), "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be "
+                                   "overwritten. Do you want to continue?");
+        QCOMPARE(Q(question.caption), "Pictavelo");
+        QCOMPARE(question.icon, MessageIcon::Information);
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), yes ? Outcome::Created : Outcome::Declined);
+        QCOMPARE(QFile::exists(place.AlbumFile()), yes);
+        QCOMPARE(TestFiles::Read(place.AlbumFolder() + "/notes.txt"), "mine");
+        if (!yes) {
+            QVERIFY(harness.messages.Shown().empty());
+            QCOMPARE(harness.Window().focusWidget()->objectName(), "txtAlbumName");
+        }
+    }
+
+    void theCompletionMessageStandsOverTheLastPhotoThenTheRowHides()
+    {
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        TestFiles::Write(place.Photos() + "/b.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        bool rowShown = false;
+        QString progressText;
+        harness.messages.OnShow([&](const Message&) {
+            rowShown = harness.Find<QLabel>("Label2")->isVisible() && harness.Find<QLineEdit>("txtProcessing")->isVisible();
+            progressText = harness.Find<QLineEdit>("txtProcessing")->text();
+        });
+
+        QVERIFY(harness.CreateAlbum());
+
+        QCOMPARE(harness.messages.ShownTexts(),
+                 std::vector<std::string>{"The album has been created in " + place.AlbumFolder().toStdString()});
+        QCOMPARE(harness.messages.Shown().front().icon, MessageIcon::Information);
+        QVERIFY(rowShown);
+        QCOMPARE(progressText, "Pass: 4 " + place.Photos() + "/b.jpg");
+        QVERIFY(!harness.Find<QLabel>("Label2")->isVisible());
+        QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
+        QVERIFY(EditAvailable(harness));
+
+        harness.Trigger("mnuFileNew");
+        QVERIFY(!EditAvailable(harness));
+    }
+
+    void aRunThatStopsEarlyLeavesTheEditCommandAsItWas()
+    {
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        harness.dialogs.AnswerFile(place.folder.filePath("missing.jpg").toStdString());
+        harness.Click("btnCoverPhoto");
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+
+        QVERIFY(harness.CreateAlbum());
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Failed);
+        QVERIFY(!EditAvailable(harness));
+        QVERIFY(harness.messages.ShownTexts().back().starts_with("The album could not be created.\r\n"));
+        QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
+
+        harness.dialogs.AnswerFile(std::nullopt);
+        harness.Click("btnCoverPhoto");
+        QVERIFY(harness.CreateAlbum());
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Created);
+        QVERIFY(EditAvailable(harness));
+
+        harness.Find<QLineEdit>("txtAlbumName")->clear();
+        QVERIFY(harness.CreateAlbum());
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Refused);
+        QVERIFY(EditAvailable(harness));
+    }
+
+    void theWindowWritesTheSameAlbumAsTheCommandLine()
+    {
+        AlbumPlace place;
+        const QString photos = PICTAVELO_ASSETS "/sample-photos/Holiday";
+        const QString cover = photos + "/02 Beach.jpg";
+        const QString background = PICTAVELO_PROGRAM_FOLDER "/Themes/paper.gif";
+        const QString sound = place.folder.filePath("song.mp3");
+        TestFiles::Write(sound, "ID3 not really a song");
+
+        QProcess cli;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", place.folder.filePath("cli-config"));
+        cli.setProcessEnvironment(environment);
+        cli.start(PICTAVELO_CLI, {"create", "--title", "Sample Holiday", "--photos", photos, "--album",
+                                  place.AlbumFile("cli"), "--cover", cover, "--background", background, "--audio",
+                                  sound, "--no-loop", "--cover-only", "--font", "Serif", "--link-colour", "#00A000"});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Sample Holiday", photos, place.AlbumFile("window"));
+        for (const auto& [button, file] : {std::pair{"btnCoverPhoto", cover}, {"btnBackImage", background},
+                                           {"btnAudioFile", sound}}) {
+            harness.dialogs.AnswerFile(file.toStdString());
+            harness.Click(button);
+        }
+        harness.Find<QCheckBox>("chkLoop")->click();
+        harness.Find<QCheckBox>("chkCover")->click();
+        harness.Find<QComboBox>("txtFont")->setCurrentText("Serif");
+        harness.dialogs.AnswerColour(MakeColourNumber(0x00, 0xA0, 0x00));
+        harness.Click("btnLinkColour");
+        QVERIFY(harness.CreateAlbum());
+        QCOMPARE(harness.messages.ShownTexts().size(), std::size_t(1));
+
+        const auto expected = TestFiles::FilesUnder(place.AlbumFolder("cli"));
+        const auto written = TestFiles::FilesUnder(place.AlbumFolder("window"));
+        QVERIFY(expected.contains("Sounds/song.mp3"));
+        QCOMPARE(written.keys(), expected.keys());
+        for (const auto& file : expected.keys()) QVERIFY2(written[file] == expected[file], qPrintable(file));
+    }
+
+    void theWindowKeepsPaintingButTakesNoInputWhileItWorks()
+    {
+        AlbumPlace place;
+        constexpr int kFolders = 60;
+        constexpr int kPhotosPerFolder = 100;
+        for (int folder = 0; folder < kFolders; ++folder) {
+            for (int photo = 0; photo < kPhotosPerFolder; ++photo)
+                TestFiles::Write(place.Photos() + QStringLiteral("/Roll %1/%2.jpg").arg(folder).arg(photo), "J");
+        }
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Many", place.Photos(), place.AlbumFile());
+        auto* progress = harness.Find<QLineEdit>("txtProcessing");
+        PaintCounter painted;
+        progress->installEventFilter(&painted);
+        QStringList textsWhileRunning;
+        connect(progress, &QLineEdit::textChanged, this, [&](const QString& text) {
+            if (harness.Window().IsCreatingAlbum()) textsWhileRunning << text;
+        });
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+
+        harness.Trigger("mnuMake");
+        QVERIFY(harness.Window().IsCreatingAlbum());
+        QTRY_VERIFY_WITH_TIMEOUT(textsWhileRunning.size() >= 3 || !finished.isEmpty(), 60000);
+        QVERIFY2(finished.isEmpty(), "the run ended before the row had changed three times");
+        QVERIFY(painted.paints > 0);
+        QVERIFY(!harness.Window().menuBar()->isEnabled());
+        QVERIFY(!harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
+        QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->isEnabled());
+
+        QVERIFY(finished.wait(120000));
+        // The row follows the run a few times a second, not at every photo of every pass.
+        QVERIFY(textsWhileRunning.size() < kFolders * kPhotosPerFolder * 4 / 10);
+        QVERIFY(harness.Window().menuBar()->isEnabled());
+        QVERIFY(harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
+        QCOMPARE(QDir(place.AlbumFolder() + "/Photos").entryList(QDir::Files).size(), kFolders * kPhotosPerFolder);
+    }
+};
+
+}  // namespace pictavelo::test
+
+QTEST_MAIN(pictavelo::test::CreateAlbumWindowTest)
+#include "CreateAlbumWindowTest.moc"

@@ -1,0 +1,264 @@
+// The pickers and the shared dialog they remember their properties in, with scripted choosers.
+
+#include <QTest>
+
+#include "ScriptedDialogs.h"
+#include "Text.h"
+#include "settings/AlbumSettings.h"
+#include "ui/CommonDialog.h"
+#include "ui/Pickers.h"
+#include "ui/QtDialogPlatform.h"
+
+namespace pictavelo::test {
+
+namespace {
+
+constexpr char kProgramFolder[] = "/opt/pictavelo";
+
+struct PickerBench {
+    AlbumSettings settings;
+    ScriptedDialogs dialogs;
+    CommonDialog dialog{dialogs, nullptr};
+    Pickers pickers{settings, dialog, dialogs, nullptr, kProgramFolder};
+
+    // "cover:/p/a.jpg" chooses that cover photo, "cover:cancel" cancels the picker; the
+    // same for "album:", "background:" and "audio:".
+    void Do(const QString& step)
+    {
+        const auto picker = step.section(u':', 0, 0);
+        const auto answer = step.section(u':', 1);
+        dialogs.AnswerFile(answer == "cancel" ? std::nullopt : std::optional(answer.toStdString()));
+        if (picker == "cover") pickers.ChooseCoverPhoto();
+        else if (picker == "album") pickers.ChooseAlbumFile();
+        else if (picker == "background") pickers.ChooseBackgroundImage();
+        else if (picker == "audio") pickers.ChooseAudioFile();
+        else qFatal("No picker %s", qPrintable(picker));
+    }
+};
+
+}  // namespace
+
+class PickersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveAlbumAsProposesWhatTheSharedDialogLastHeld_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("first use") << QStringList{} << "album.htm";
+        QTest::newRow("after a cover photo, no album file yet") << QStringList{"cover:/p/c.jpg"} << "";
+        QTest::newRow("after a cancelled cover picker that held nothing") << QStringList{"cover:cancel"}
+                                                                          << "album.htm";
+        QTest::newRow("after an album file") << QStringList{"album:/a/trip.htm"} << "/a/trip.htm";
+        QTest::newRow("after an album file and a cover photo") << QStringList{"album:/a/trip.htm", "cover:/p/c.jpg"}
+                                                               << "/a/trip.htm";
+        // The cancel leaves the proposed name in the dialog, so the next use proposes the
+        // album file, which is still empty.
+        QTest::newRow("after a cancelled first Save Album As") << QStringList{"album:cancel"} << "";
+    }
+    void saveAlbumAsProposesWhatTheSharedDialogLastHeld()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, proposed);
+        PickerBench bench;
+        for (const auto& step : before) bench.Do(step);
+
+        bench.Do("album:cancel");
+
+        const auto& request = bench.dialogs.LastRequest();
+        QCOMPARE(request.kind, ScriptedDialogs::Kind::Save);
+        QCOMPARE(Q(request.properties.FileName), proposed);
+        QCOMPARE(Q(request.properties.DialogTitle), "Save Album As");
+        QCOMPARE(Q(request.properties.DefaultExt), "htm");
+        QCOMPARE(Q(request.properties.Filter), "HTML Files|*.htm;*.html");
+        QCOMPARE(Q(request.properties.InitDir), "/");
+        QCOMPARE(request.properties.Flags, 4100);
+        QVERIFY(request.properties.CancelError);
+    }
+
+    void aChosenAlbumFileGivesItsFolderAndName_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("in a folder") << "/albums/trip/album.htm" << "/albums/trip" << "album.htm";
+        QTest::newRow("in the root") << "/album.htm" << "" << "album.htm";
+    }
+    void aChosenAlbumFileGivesItsFolderAndName()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, folder);
+        QFETCH(QString, fileName);
+        PickerBench bench;
+        bench.Do("album:" + chosen);
+        QCOMPARE(Q(bench.settings.AlbumPath()), chosen);
+        QCOMPARE(Q(bench.settings.AlbumFolder()), folder);
+        QCOMPARE(Q(bench.settings.AlbumFileName()), fileName);
+    }
+
+    void aCancelKeepsOrRemovesTheEarlierChoice_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Save Album As keeps its file") << "album" << true;
+        QTest::newRow("the cover photo picker removes the photo") << "cover" << false;
+        QTest::newRow("the background picker removes the image") << "background" << false;
+        QTest::newRow("the audio picker removes the sound") << "audio" << false;
+    }
+    void aCancelKeepsOrRemovesTheEarlierChoice()
+    {
+        QFETCH(QString, picker);
+        QFETCH(bool, kept);
+        PickerBench bench;
+        const auto chosenValue = [&] {
+            const auto& settings = bench.settings;
+            // The path and its name, which are set and emptied together.
+            if (picker == "album") return settings.AlbumPath() + "|" + settings.AlbumFileName();
+            if (picker == "cover") return settings.CoverPhotoPath() + "|" + settings.CoverPhotoName();
+            if (picker == "background") return settings.Design.BackImage + "|" + settings.BackImageName();
+            return settings.AudioFilePath() + "|" + settings.AudioFileName();
+        };
+        bench.Do(picker + ":/chosen/before.gif");
+        const auto before = chosenValue();
+        QCOMPARE(Q(before), "/chosen/before.gif|before.gif");
+
+        bench.Do(picker + ":cancel");
+
+        QCOMPARE(Q(chosenValue()), Q(kept ? before : "|"));
+    }
+
+    void theBackgroundImageMustEndInLowerCaseGif_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("gif") << "/themes/paper.gif" << true;
+        QTest::newRow("GIF") << "/themes/PAPER.GIF" << false;
+        QTest::newRow("Gif") << "/themes/paper.Gif" << false;
+        QTest::newRow("jpg") << "/themes/paper.jpg" << false;
+        QTest::newRow("gif without a dot") << "/themes/papergif" << true;
+    }
+    void theBackgroundImageMustEndInLowerCaseGif()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, accepted);
+        PickerBench bench;
+        bench.Do("background:" + chosen);
+
+        const auto& request = bench.dialogs.LastRequest().properties;
+        QCOMPARE(Q(request.DialogTitle), "Select Background Image");
+        QCOMPARE(Q(request.InitDir), QString(kProgramFolder) + "/Themes/");
+        QCOMPARE(Q(request.Filter), "GIF Files|*.gif");
+        QCOMPARE(Q(request.DefaultExt), "gif");
+        QCOMPARE(request.Flags, 2048);
+        const auto expected = accepted ? chosen : QString();
+        QCOMPARE(Q(bench.settings.Design.BackImage), expected);
+        QCOMPARE(Q(bench.settings.BackImagePath), expected);
+        QCOMPARE(Q(bench.settings.BackImageName()), accepted ? chosen.section(u'/', -1) : QString());
+    }
+
+    void thePickersPresetTheirOwnFileAndKeepWhatTheyDoNotSet()
+    {
+        PickerBench bench;
+        bench.Do("audio:/music/song.mp3");
+        auto audio = bench.dialogs.LastRequest().properties;
+        QCOMPARE(Q(audio.DialogTitle), "Select Audio File");
+        QCOMPARE(Q(audio.Filter), "MP3 Files|*.mp3|WAV Files|*.wav");
+        QCOMPARE(audio.FilterIndex, 1);
+        QCOMPARE(Q(audio.DefaultExt), "");
+        QCOMPARE(audio.Flags, 4100);
+        QCOMPARE(Q(audio.FileName), "");
+
+        bench.Do("audio:cancel");
+        QCOMPARE(Q(bench.dialogs.LastRequest().properties.FileName), "/music/song.mp3");
+
+        // The cover photo picker sets no flags and no filter index: both stay as the
+        // audio picker left them.
+        bench.Do("background:/themes/dots.gif");
+        bench.Do("cover:/photos/best.jpg");
+        const auto cover = bench.dialogs.LastRequest().properties;
+        QCOMPARE(Q(cover.DialogTitle), "Select Cover Photo");
+        QCOMPARE(Q(cover.Filter), "JPEG Files|*.jpg");
+        QCOMPARE(Q(cover.DefaultExt), "jpg");
+        QCOMPARE(Q(cover.InitDir), "/");
+        QCOMPARE(cover.Flags, 2048);
+        QCOMPARE(cover.FilterIndex, 1);
+        QCOMPARE(Q(cover.FileName), "");
+        QCOMPARE(Q(bench.settings.CoverPhotoPath()), "/photos/best.jpg");
+        QCOMPARE(Q(bench.settings.CoverPhotoName()), "best.jpg");
+        QCOMPARE(Q(bench.dialog.FileTitle), "best.jpg");
+    }
+
+    void theColourDialogStartsFromTheBoxAndACancelKeepsIt_data()
+    {
+        QTest::addColumn<bool>("fileDialogUsedBefore");  // which switches CancelError on
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("chosen") << false << false;
+        QTest::newRow("cancelled") << false << true;
+        QTest::newRow("cancelled after a file dialog") << true << true;
+    }
+    void theColourDialogStartsFromTheBoxAndACancelKeepsIt()
+    {
+        QFETCH(bool, fileDialogUsedBefore);
+        QFETCH(bool, cancelled);
+        PickerBench bench;
+        if (fileDialogUsedBefore) bench.Do("cover:cancel");
+        const ColourNumber chosen = MakeColourNumber(1, 2, 3);
+        bench.dialogs.AnswerColour(cancelled ? std::nullopt : std::optional(chosen));
+        ColourNumber boxColour = MakeColourNumber(0, 128, 192);
+
+        bench.pickers.ChooseColour(boxColour, "Select Section Background Colour");
+
+        const auto& request = bench.dialogs.LastRequest();
+        QCOMPARE(request.kind, ScriptedDialogs::Kind::Colour);
+        QCOMPARE(request.properties.Color, MakeColourNumber(0, 128, 192));
+        QCOMPARE(request.properties.Flags, 1);
+        QCOMPARE(Q(request.properties.DialogTitle), "Select Section Background Colour");
+        QCOMPARE(request.properties.CancelError, fileDialogUsedBefore);
+        QCOMPARE(boxColour, cancelled ? MakeColourNumber(0, 128, 192) : chosen);
+    }
+
+    void thePhotosFolderHasNoTrailingSeparatorButTheRoot_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("photosFolder");
+        QTest::newRow("folder") << "/photos/trip" << "/photos/trip";
+        QTest::newRow("folder with separator") << "/photos/trip/" << "/photos/trip";
+        QTest::newRow("root") << "/" << "/";
+    }
+    void thePhotosFolderHasNoTrailingSeparatorButTheRoot()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, photosFolder);
+        PickerBench bench;
+        bench.dialogs.AnswerFolder(chosen.toStdString());
+        bench.pickers.ChoosePhotosFolder();
+        QCOMPARE(Q(bench.dialogs.LastRequest().properties.DialogTitle), "Select the images folder");
+        QCOMPARE(Q(bench.settings.PhotosFolder), photosFolder);
+
+        bench.pickers.ChoosePhotosFolder();  // cancelled
+        QCOMPARE(Q(bench.settings.PhotosFolder), photosFolder);
+    }
+
+    void filtersBecomeQtNameFilters_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("nameFilters");
+        QTest::newRow("one pattern") << "JPEG Files|*.jpg" << QStringList{"JPEG Files (*.jpg)"};
+        QTest::newRow("two patterns in one pair") << "HTML Files|*.htm;*.html" << QStringList{"HTML Files (*.htm *.html)"};
+        QTest::newRow("two pairs") << "MP3 Files|*.mp3|WAV Files|*.wav"
+                                   << QStringList{"MP3 Files (*.mp3)", "WAV Files (*.wav)"};
+        QTest::newRow("none") << "" << QStringList{};
+    }
+    void filtersBecomeQtNameFilters()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, nameFilters);
+        QCOMPARE(QtDialogPlatform::NameFilters(filter.toStdString()), nameFilters);
+    }
+};
+
+}  // namespace pictavelo::test
+
+QTEST_GUILESS_MAIN(pictavelo::test::PickersTest)
+#include "PickersTest.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/UserMessages.h"
+
+namespace pictavelo::test {
+
+// Message boxes that a test answers: every message is recorded, questions take the
+// answers queued with Answer (Yes when none is queued, which a test then sees in Questions()).
+class ScriptedMessages final : public UserMessages {
+public:
+    void Show(const Message& message) override;
+    bool AskYesNo(const Message& question) override;
+
+    void Answer(bool yes) { answers_.push_back(yes); }
+    // Called with each message as it is shown, to look at the window at that moment.
+    void OnShow(std::function<void(const Message&)> look) { look_ = std::move(look); }
+
+    const std::vector<Message>& Shown() const { return shown_; }
+    const std::vector<Message>& Questions() const { return questions_; }
+    std::vector<std::string> ShownTexts() const;
+    void Clear();
+
+private:
+    std::vector<Message> shown_;
+    std::vector<Message> questions_;
+    std::deque<bool> answers_;
+    std::function<void(const Message&)> look_;
+};
+
+}  // namespace pictavelo::test

@@ -1,0 +1,147 @@
+// Start-up of the main window: stored design settings, the tip of the day, the window's
+// first state.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "Text.h"
+#include "WindowHarness.h"
+#include "ui/ColourBox.h"
+#include "ui/PositionToolbar.h"
+
+namespace pictavelo::test {
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theTipOfTheDayComesFirstOnlyWhenTheStoreSaysOne_data()
+    {
+        QTest::addColumn<int>("storedTips");  // -1: nothing stored yet
+        QTest::addColumn<bool>("tipShown");
+        QTest::newRow("no store") << -1 << true;
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << false;
+    }
+    void theTipOfTheDayComesFirstOnlyWhenTheStoreSaysOne()
+    {
+        QFETCH(int, storedTips);
+        QFETCH(bool, tipShown);
+        WindowHarness harness;
+        if (storedTips >= 0) {
+            // Written by another copy of the program, so the window has to read it.
+            ScriptedMessages messages;
+            SettingsStore(harness.registry, messages).SaveShowTipsAtStartup(storedTips);
+        }
+        bool windowShownBeforeTip = false;
+        bool boxTicked = false;
+        harness.dialogRunner.OnRun([&](QDialog& dialog) {
+            windowShownBeforeTip = harness.Window().isVisible();
+            boxTicked = dialog.findChild<QCheckBox*>("chkLoadTipsAtStartup")->isChecked();
+        });
+
+        harness.Window().Start();
+
+        QCOMPARE(harness.dialogRunner.Ran(), tipShown ? std::vector<QString>{"Tips"} : std::vector<QString>{});
+        QVERIFY(!windowShownBeforeTip);
+        QCOMPARE(boxTicked, tipShown);
+        QVERIFY(harness.Window().isVisible());
+        QVERIFY(harness.messages.Shown().empty());
+    }
+
+    void aFirstStartShowsAndStoresTheBuiltInDesign()
+    {
+        WindowHarness harness;
+        harness.Window().Start();
+
+        QCOMPARE(harness.Find<ColourBox>("txtBackColour")->Colour(), MakeColourNumber(255, 255, 255));
+        QCOMPARE(harness.Find<ColourBox>("txtSectionBackground")->Colour(), MakeColourNumber(0, 128, 192));
+        QCOMPARE(harness.Find<ColourBox>("txtContentBackground")->Colour(), MakeColourNumber(224, 224, 224));
+        QCOMPARE(harness.Find<QComboBox>("txtFont")->currentText(), "Sans-serif");
+        QCOMPARE(harness.Find<QLineEdit>("txtBackImage")->text(), "");
+
+        AlbumSettings stored;
+        ScriptedMessages messages;
+        SettingsStore(harness.registry, messages).LoadDefaultSettings(stored);
+        QCOMPARE(Q(stored.Design.Font), "Sans-serif");
+        QVERIFY(stored.Design == harness.Window().Settings().Design);
+    }
+
+    void theWindowShowsTheStoredDesign()
+    {
+        WindowHarness harness;
+        AlbumSettings saved;
+        ScriptedMessages messages;
+        SettingsStore earlierRun(harness.registry, messages);
+        earlierRun.LoadDefaultSettings(saved);
+        saved.SetBackImage("/themes/sky.gif");
+        saved.Design.LinkColour = MakeColourNumber(0, 160, 0);
+        saved.Design.Font = "Serif";
+        QVERIFY(earlierRun.SaveCurrentSettingsAsDefault(saved));
+
+        harness.Window().Start();
+
+        QCOMPARE(harness.Find<ColourBox>("txtLinkColour")->Colour(), MakeColourNumber(0, 160, 0));
+        QCOMPARE(harness.Find<QComboBox>("txtFont")->currentText(), "Serif");
+        QCOMPARE(harness.Find<QLineEdit>("txtBackImage")->text(), "/themes/sky.gif");
+        QCOMPARE(Q(harness.Window().Settings().BackImageName()), "sky.gif");
+    }
+
+    void theWindowStartsWithNothingToEditAndNoProgress()
+    {
+        WindowHarness harness;
+        harness.Window().Start();
+
+        QVERIFY(!harness.Find<QMenu>("mnuEdit")->menuAction()->isEnabled());
+        QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->At(2)->isVisible());
+        QVERIFY(!harness.Find<QLabel>("Label2")->isVisible());
+        QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
+        QVERIFY(harness.Find<QCheckBox>("chkLoop")->isChecked());
+        QVERIFY(!harness.Find<QCheckBox>("chkCover")->isChecked());
+        QVERIFY(!harness.Find<QCheckBox>("chkLoop")->isEnabled());
+        QVERIFY(!harness.Find<QCheckBox>("chkCover")->isEnabled());
+        for (const auto* name : {"txtImagesFolder", "txtDestPath", "txtCoverPhoto", "txtBackImage", "txtMP3"})
+            QVERIFY2(harness.Find<QLineEdit>(name)->isReadOnly(), name);
+        QVERIFY(!harness.Find<QLineEdit>("txtAlbumName")->isReadOnly());
+        QCOMPARE(harness.Window().windowTitle(), "Pictavelo");
+        QCOMPARE(harness.Window().minimumSize(), harness.Window().maximumSize());
+    }
+
+    void theToolbarHasSevenPositions_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("tooltip");  // empty for a separator
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("1") << 1 << "Create album" << true;
+        QTest::newRow("2") << 2 << "Edit Album" << false;
+        QTest::newRow("3") << 3 << "" << true;
+        QTest::newRow("4") << 4 << "Preview" << true;
+        QTest::newRow("5") << 5 << "" << true;
+        QTest::newRow("6") << 6 << "Save current settings as default" << true;
+        QTest::newRow("7") << 7 << "Help" << true;
+    }
+    void theToolbarHasSevenPositions()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, tooltip);
+        QFETCH(bool, shown);
+        WindowHarness harness;
+        harness.Window().Start();
+        const auto* button = harness.Find<PositionToolbar>("Toolbar1")->At(position);
+        QCOMPARE(button->isSeparator(), tooltip.isEmpty());
+        if (!tooltip.isEmpty()) QCOMPARE(button->toolTip(), tooltip);
+        QCOMPARE(button->isVisible(), shown);
+    }
+};
+
+}  // namespace pictavelo::test
+
+QTEST_MAIN(pictavelo::test::StartupTest)
+#include "StartupTest.moc"

@@ -1,0 +1,21 @@
+#include "WindowHarness.h"
+
+#include <QSignalSpy>
+
+namespace pictavelo::test {
+
+WindowHarness::WindowHarness(std::string programFolder)
+    : registry(settingsFolder.filePath("Pictavelo").toStdString()),
+      store(registry, messages),
+      window_(std::make_unique<Main>(MainServices{store, messages, dialogs, dialogRunner, std::move(programFolder)}))
+{
+}
+
+bool WindowHarness::CreateAlbum()
+{
+    QSignalSpy finished(window_.get(), &Main::createAlbumFinished);
+    Trigger("mnuMake");
+    return finished.wait(60000);
+}
+
+}  // namespace pictavelo::test

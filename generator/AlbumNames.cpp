@@ -26,6 +26,7 @@ void AlbumNames::Clear()
 {
     photoBases_.clear();
     renamedPhotos_.clear();
+    nextNumbers_.clear();
     sectionFiles_.clear();
 }
 
@@ -51,10 +52,12 @@ std::string AlbumNames::AssignPhotoName(std::size_t sequence, const std::string&
         photoBases_.insert(std::move(lowerBase));
         return fileName;
     }
-    int number = 2;
+    // Numbering goes on from where the last photo of this name stopped, so a name met in
+    // many folders costs no more each time.
+    auto& number = nextNumbers_.try_emplace(lowerBase, 2).first->second;
     while (PhotoNameTaken(Lower(Numbered(base, number)))) ++number;
     const auto renamed = Numbered(base, number) + extension;
-    photoBases_.insert(Lower(Numbered(base, number)));
+    photoBases_.insert(Lower(Numbered(base, number++)));
     renamedPhotos_.emplace(sequence, renamed);
     return renamed;
 }

@@ -1,6 +1,5 @@
 #include "generator/PhotoTreeWalk.h"
 
-#include "platform/FileSystem.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {
@@ -22,6 +21,7 @@ void PhotoTreeWalk::RunPass(int pass)
     photoNumber_ = 0;
     DoDirs(settings_.PhotosFolder);
     if (pass == 1) photoCount_ = photoNumber_;
+    if (pass == 4) photoCopies_.Finish();
 }
 
 void PhotoTreeWalk::DoDirs(const std::string& folder)
@@ -64,7 +64,7 @@ void PhotoTreeWalk::HandOver(const std::string& sourcePath, const std::string& f
         break;
     case 4: {
         const auto albumName = names.PhotoName(sequence, fileName);
-        FileSystem::CopyFileReplacing(sourcePath, PathText::Join(settings_.AlbumFolder(), "Photos", albumName));
+        photoCopies_.Copy(sourcePath, PathText::Join(settings_.AlbumFolder(), "Photos", albumName));
         photoPages_.WritePhotoPages(job_.CurrentSection, albumName);
         break;
     }

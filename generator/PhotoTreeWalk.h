@@ -5,6 +5,7 @@
 
 #include "generator/AlbumJob.h"
 #include "generator/FolderLister.h"
+#include "generator/PhotoCopies.h"
 #include "generator/PhotoPages.h"
 #include "generator/ProgressReporter.h"
 #include "generator/SectionPages.h"
@@ -35,6 +36,7 @@ private:
     ProgressReporter& progress_;
     SectionPages& sectionPages_;
     PhotoPages& photoPages_;
+    PhotoCopies photoCopies_;
     std::size_t photoNumber_ = 0;  // photos handed over so far in this pass
     std::size_t photoCount_ = 0;   // photos of the album, known after the first pass
 };

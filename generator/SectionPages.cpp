@@ -59,7 +59,7 @@ void SectionPages::AddSectionEntry(const std::string& sectionName, const std::st
 
     page_.Clear();
     page_.Line(R"(<p class="content"><a href="..\Pages\)", pageName, R"(">)", title, "</a></p>");
-    page_.AppendTo(ListPagePath(pagesBase));
+    entries_.Append(ListPagePath(pagesBase), page_.Text());
 
     page_.Clear();
     if (n % 5 == 1) page_.Line("  <tr>");
@@ -71,11 +71,12 @@ void SectionPages::AddSectionEntry(const std::string& sectionName, const std::st
     page_.Line("      </a>");
     page_.Line("    </td>");
     if (n % 5 == 0) page_.Line("  </tr>");
-    page_.AppendTo(ThumbnailPagePath(pagesBase));
+    entries_.Append(ThumbnailPagePath(pagesBase), page_.Text());
 }
 
 void SectionPages::CloseSectionPages()
 {
+    entries_.Flush();
     const auto sections = job_.SectionNames().size();
     page_.Clear();
     pieces_.PageEnd(page_);

@@ -4,6 +4,7 @@
 
 #include "generator/AlbumJob.h"
 #include "generator/PagePieces.h"
+#include "platform/AppendingFiles.h"
 
 namespace pictavelo {
 
@@ -27,6 +28,7 @@ private:
     const PagePieces& pieces_;
     AlbumJob& job_;
     PageText page_;
+    AppendingFiles entries_;  // the second pass appends to the same pages photo after photo
 };
 
 }  // namespace pictavelo

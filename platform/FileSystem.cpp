@@ -1,41 +1,73 @@
 #include "platform/FileSystem.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <memory>
 #include <system_error>
+#include <utility>
 
 #include "platform/FileError.h"
 #include "platform/PathText.h"
 
-#ifndef _WIN32
-#include <unistd.h>
+#ifdef _WIN32
+#error "FileSystem needs its Windows implementation"
 #endif
+
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
+// Albums hold several files per photo, so these go straight to the system calls: every
+// call saved per file counts a hundred thousand times.
 namespace pictavelo::FileSystem {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& path, const std::string& cause)
+[[noreturn]] void Fail(const std::string& what, const std::string& path, int error)
 {
-    throw FileError(what + " \"" + path + "\": " + cause);
+    throw FileError(what + " \"" + path + "\": " + std::strerror(error));
 }
 
-void Put(const std::string& path, std::string_view content, const char* mode)
+// Closes the descriptor when it goes out of scope; Close reports the result.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor()
+    {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return descriptor_; }
+    bool Close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
+
+private:
+    int descriptor_;
+};
+
+void WriteAll(int descriptor, std::string_view content, const std::string& path)
 {
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), mode));
-    if (!file) Fail("Cannot write", path, std::strerror(errno));
-    if (std::fwrite(content.data(), 1, content.size(), file.get()) != content.size())
-        Fail("Cannot write", path, std::strerror(errno));
-    // A full disk may only show when the buffer is flushed at close.
-    if (std::fclose(file.release()) != 0) Fail("Cannot write", path, std::strerror(errno));
+    while (!content.empty()) {
+        const auto written = ::write(descriptor, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot write", path, errno);
+        }
+        content.remove_prefix(std::size_t(written));
+    }
+}
+
+void Put(const std::string& path, std::string_view content, int flags)
+{
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666));
+    if (file.Get() < 0) Fail("Cannot write", path, errno);
+    WriteAll(file.Get(), content, path);
+    // Some file systems report a full disk only when the file is closed.
+    if (!file.Close()) Fail("Cannot write", path, errno);
 }
 
 // The empty folder text stands for the file-system root, as "E:" stands for a drive's root.
@@ -46,18 +78,35 @@ fs::path FolderPath(const std::string& folder)
 
 }  // namespace
 
-void WriteFile(const std::string& path, std::string_view content) { Put(path, content, "wb"); }
+void WriteFile(const std::string& path, std::string_view content) { Put(path, content, O_TRUNC); }
 
-void AppendFile(const std::string& path, std::string_view content) { Put(path, content, "ab"); }
+void AppendFile(const std::string& path, std::string_view content) { Put(path, content, O_APPEND); }
 
 void CopyFileReplacing(const std::string& source, const std::string& target)
 {
-    std::error_code error;
-    if (fs::equivalent(source, target, error)) return;
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
-    if (!error) return;
-    if (!fs::exists(source)) Fail("Cannot read", source, "No such file or directory");
-    throw FileError("Cannot copy \"" + source + "\" to \"" + target + "\": " + error.message());
+    Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (from.Get() < 0) Fail("Cannot read", source, errno);
+    struct stat sourceStatus {};
+    if (::fstat(from.Get(), &sourceStatus) != 0) Fail("Cannot read", source, errno);
+
+    // Opened without truncating: when the target is the source itself, it must stay whole.
+    Descriptor to(::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    if (to.Get() < 0) Fail("Cannot write", target, errno);
+    struct stat targetStatus {};
+    if (::fstat(to.Get(), &targetStatus) != 0) Fail("Cannot write", target, errno);
+    if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino) return;
+    if (targetStatus.st_size != 0 && ::ftruncate(to.Get(), 0) != 0) Fail("Cannot write", target, errno);
+
+    for (off_t left = sourceStatus.st_size; left > 0;) {
+        const auto sent = ::sendfile(to.Get(), from.Get(), nullptr, std::size_t(left));
+        if (sent < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot copy \"" + source + "\" to", target, errno);
+        }
+        if (sent == 0) break;  // the source got shorter while we copied
+        left -= sent;
+    }
+    if (!to.Close()) Fail("Cannot write", target, errno);
 }
 
 void TryCreateFolder(const std::string& path)
@@ -77,13 +126,9 @@ bool HasVisibleEntries(const std::string& folder)
 
 std::string ProgramFolder()
 {
-#ifdef _WIN32
-#error "ProgramFolder needs the Windows implementation (GetModuleFileNameW)"
-#else
     std::error_code error;
     const auto executable = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::current_path().string() : executable.parent_path().string();
-#endif
 }
 
 }  // namespace pictavelo::FileSystem

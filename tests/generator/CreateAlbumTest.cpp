@@ -144,20 +144,33 @@ TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndResetsTheJob)
     EXPECT_EQ(Create(settings).outcome, Outcome::Created);
 }
 
-TEST_F(AlbumFixture, AnUnwritablePageStopsTheRunNamingThePage)
+struct BlockedFolderCase {
+    const char* folder;  // an album folder that is a file instead
+    const char* firstFileWritten;
+};
+
+class UnwritableAlbumTest : public AlbumFixture, public testing::WithParamInterface<BlockedFolderCase> {};
+
+TEST_P(UnwritableAlbumTest, StopsTheRunNamingTheFileAndResetsTheJob)
 {
     MakePhotos(Photos(), {"Summer/a.jpg"});
-    WriteFile(temp.Path() / "album/Sections", "a file where the folder should be");
+    WriteFile(temp.Path() / "album" / GetParam().folder, "a file where the folder should be");
     auto settings = SettingsFor(Photos());
 
     const auto result = Create(settings);
 
     EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_NE(result.message.find("Cannot write \"" + (temp / "album/Sections/Summer.htm") + "\": Not a directory"),
-              std::string::npos)
-        << result.message;
+    EXPECT_EQ(result.message, "The album could not be created.\r\nCannot write \"" +
+                                  (temp / "album/" + GetParam().firstFileWritten) + "\": Not a directory");
+    EXPECT_EQ(log.back(), "hide progress");
     EXPECT_EQ(job.SectionNames().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnwritableAlbumTest,
+                         testing::Values(BlockedFolderCase{"Styles", "Styles/styles.css"},
+                                         BlockedFolderCase{"Sections", "Sections/Summer.htm"},
+                                         BlockedFolderCase{"Pages", "Pages/a.htm"},
+                                         BlockedFolderCase{"Photos", "Photos/a.jpg"}));
 
 TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
 {

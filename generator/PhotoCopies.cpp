@@ -1,0 +1,70 @@
+#include "generator/PhotoCopies.h"
+
+#include "platform/FileSystem.h"
+
+namespace pictavelo {
+
+PhotoCopies::PhotoCopies() : worker_([this] { Work(); }) {}
+
+PhotoCopies::~PhotoCopies()
+{
+    {
+        // Reached without Finish only when the run stopped early; what is queued is dropped.
+        std::lock_guard lock(mutex_);
+        queue_.clear();
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+void PhotoCopies::Copy(std::string source, std::string target)
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.size() < kQueuedAtMost || error_; });
+    ThrowIfFailed();
+    queue_.emplace_back(std::move(source), std::move(target));
+    lock.unlock();
+    changed_.notify_all();
+}
+
+void PhotoCopies::Finish()
+{
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return (queue_.empty() && !busy_) || error_; });
+    ThrowIfFailed();
+}
+
+void PhotoCopies::ThrowIfFailed()
+{
+    if (error_) std::rethrow_exception(error_);
+}
+
+void PhotoCopies::Work()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+        if (queue_.empty()) return;
+        if (error_) {
+            queue_.clear();
+            continue;
+        }
+        auto [source, target] = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            FileSystem::CopyFileReplacing(source, target);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        busy_ = false;
+        if (error && !error_) error_ = error;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace pictavelo

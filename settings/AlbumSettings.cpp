@@ -12,8 +12,9 @@ std::string ToHtmlColour(ColourNumber colour)
     std::snprintf(hex, sizeof hex, "%06X", unsigned(colour));
     const std::string digits = hex;
     // The digits read BBGGRR (or more digits for numbers past FFFFFF); the page wants RRGGBB.
-    const auto length = digits.size();
-    return "#" + digits.substr(length - 2, 2) + digits.substr(2, 2) + digits.substr(0, 2);
+    std::string html = "#";
+    html.append(digits, digits.size() - 2, 2).append(digits, 2, 2).append(digits, 0, 2);
+    return html;
 }
 
 std::string ChooseFontFamily(const std::string& fontStyle)

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <iostream>
+#include <memory>
 
 #include "ui/Main.h"
 
@@ -38,12 +40,16 @@ void UnattendedRun::Run(QDialog&) {}
 
 void UnattendedRun::Drive(Main& window)
 {
-    QObject::connect(&window, &Main::createAlbumFinished, [](CreateAlbumResult::Outcome outcome) {
+    const auto started = std::make_shared<QElapsedTimer>();
+    QObject::connect(&window, &Main::createAlbumFinished, [started](CreateAlbumResult::Outcome outcome) {
+        // For benchmarks: the command alone, without starting the program.
+        std::cerr << "Create Album took " << double(started->nsecsElapsed()) / 1e9 << " s\n";
         QCoreApplication::exit(outcome == CreateAlbumResult::Outcome::Created ? 0 : 1);
     });
     window.findChild<QPushButton*>("btnImagesFolder")->click();
     window.findChild<QPushButton*>("btnDestPath")->click();
     window.findChild<QLineEdit*>("txtAlbumName")->setText(QString::fromStdString(title_));
+    started->start();
     window.findChild<QAction*>("mnuMake")->trigger();
 }
 

@@ -29,7 +29,7 @@ public:
     void Run(QDialog& dialog) override;
 
     // Fills the window and starts Create Album; the program exits with 0 when the album
-    // was created and 1 otherwise.
+    // was created and 1 otherwise, after writing how long the command took.
     void Drive(Main& window);
 
 private:

@@ -23,7 +23,8 @@ namespace {
 struct HiddenOptions {
     QCommandLineOption screenshots{"screenshots", "Save pictures of the windows into <folder> and quit.", "folder"};
     QCommandLineOption createAlbumAndQuit{"create-album-and-quit", "Create one album through the window and quit."};
-    QCommandLineOption title{"title", "Album title for --create-album-and-quit.", "title"};
+    // Not "title": Qt takes that one for itself on X11.
+    QCommandLineOption title{"album-title", "Album title for --create-album-and-quit.", "title"};
     QCommandLineOption photos{"photos", "Photos folder for --create-album-and-quit.", "folder"};
     QCommandLineOption album{"album", "Album file for --create-album-and-quit.", "file"};
 

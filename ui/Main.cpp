@@ -459,9 +459,10 @@ void Main::Start()
     services_.store.LoadDefaultSettings(settings_);
     ShowSettings();
     job_.ResetAlbumJob();
-    if (services_.store.ShowTipsAtStartup() == 1) ShowTipOfTheDay();
+    // Placed first, so that the tip of the day stands centred over where the window will be.
     adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
+    if (services_.store.ShowTipsAtStartup() == 1) ShowTipOfTheDay();
     show();
 }
 

@@ -11,8 +11,9 @@ namespace pictavelo {
 class Main;
 
 // For checking the look of the windows without a person: saves a picture of every
-// dialog it is asked to run (and closes it again), then of the main window, the About box
-// and the help window, as "<objectName>.png" in one folder.
+// dialog it is asked to run (and closes it again), then of the main window (also with the
+// progress row of Create Album shown), the About box and the help window, as
+// "<objectName>.png" in one folder.
 class ScreenshotTour final : public DialogRunner {
 public:
     explicit ScreenshotTour(QString folder);
@@ -22,7 +23,8 @@ public:
     bool Visit(Main& window);
 
 private:
-    bool Save(QWidget& window);
+    // Saves "<name>.png", by default named after the window.
+    bool Save(QWidget& window, const QString& name = {});
 
     QString folder_;
     bool allSaved_ = true;

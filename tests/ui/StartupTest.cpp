@@ -114,6 +114,31 @@ private slots:
         QCOMPARE(harness.Window().minimumSize(), harness.Window().maximumSize());
     }
 
+    void theRowsLineUpAndKeepTheirPlaceWhileAnAlbumIsMade()
+    {
+        WindowHarness harness;
+        harness.Window().Start();
+        auto& window = harness.Window();
+        const auto left = [&](const char* name) { return harness.Find<QWidget>(name)->mapTo(&window, QPoint()).x(); };
+        const auto right = [&](const char* name) {
+            auto* widget = harness.Find<QWidget>(name);
+            return widget->mapTo(&window, QPoint(widget->width(), 0)).x();
+        };
+        for (const auto* box : {"txtImagesFolder", "txtBackColour", "txtSectionBackground", "txtMP3", "txtProcessing"})
+            QCOMPARE(left(box), left("txtAlbumName"));
+        QCOMPARE(right("txtAlbumName"), right("txtImagesFolder"));
+        QCOMPARE(right("txtProcessing"), right("btnImagesFolder"));
+        QCOMPARE(left("txtContentForeground"), left("txtLinkColour"));
+        QCOMPARE(right("txtFont"), right("btnLinkColour"));
+        QCOMPARE(window.centralWidget()->width(), 542);
+
+        const QSize size = window.size();
+        harness.Find<QLabel>("Label2")->show();
+        harness.Find<QLineEdit>("txtProcessing")->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), size);
+    }
+
     void theToolbarHasSevenPositions_data()
     {
         QTest::addColumn<int>("position");

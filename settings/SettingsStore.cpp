@@ -208,10 +208,15 @@ bool SettingsStore::SaveCurrentSettingsAsDefault(const AlbumSettings& settings)
     return allWritten;
 }
 
-bool SettingsStore::RestoreOriginalDefaults(AlbumSettings& settings)
+void SettingsStore::PutOriginalDefaults(AlbumSettings& settings)
 {
     for (const auto& setting : kStoredSettings | std::views::filter(&StoredSetting::IsDesignSetting))
         PutIntoSettings(setting, setting.BuiltInDefault(), settings);
+}
+
+bool SettingsStore::RestoreOriginalDefaults(AlbumSettings& settings)
+{
+    PutOriginalDefaults(settings);
     return SaveCurrentSettingsAsDefault(settings);
 }
 

@@ -46,6 +46,10 @@ public:
     // failure; true when all were written.
     bool SaveCurrentSettingsAsDefault(const AlbumSettings& settings);
 
+    // Puts the built-in design defaults into settings without storing them; a window shows
+    // them before it saves, so they are on screen before any message of the store.
+    void PutOriginalDefaults(AlbumSettings& settings);
+
     // Puts the built-in design defaults into settings, then saves them.
     // ShowTipsAtStartup and its stored value are left as they are.
     bool RestoreOriginalDefaults(AlbumSettings& settings);

@@ -517,8 +517,9 @@ void Main::SaveDefaults() { services_.store.SaveCurrentSettingsAsDefault(setting
 
 void Main::RestoreDefaults()
 {
-    services_.store.RestoreOriginalDefaults(settings_);
+    services_.store.PutOriginalDefaults(settings_);
     ShowSettings();
+    services_.store.SaveCurrentSettingsAsDefault(settings_);
 }
 
 void Main::ShowHelpTopics() { help_.DisplayTopic(this, kHelpFile); }

@@ -277,6 +277,23 @@ private slots:
         }
     }
 
+    void restoreShowsTheDefaultsBeforeTheStoresMessages()
+    {
+        WindowHarness harness;
+        TestFiles::Write(QString::fromStdString(harness.registry.FilePath().parent_path().string()), "in the way");
+        harness.Window().Start();
+        harness.dialogs.AnswerColour(MakeColourNumber(10, 20, 30));
+        harness.Click("btnBackColour");
+        std::vector<ColourNumber> shownWithMessages;
+        harness.messages.OnShow([&](const Message&) {
+            shownWithMessages.push_back(harness.Find<ColourBox>("txtBackColour")->Colour());
+        });
+
+        harness.Trigger("mnuRestore");
+
+        QCOMPARE(shownWithMessages, std::vector<ColourNumber>(9, MakeColourNumber(255, 255, 255)));
+    }
+
     void theColourBoxesShowTheirColourAsFill()
     {
         WindowHarness harness;

@@ -23,9 +23,6 @@ constexpr std::array kAlbumFolders = {"Bitmaps", "Photos", "Pages", "Sections", 
 constexpr std::array kIcons = {"next.gif", "previous.gif", "contents.gif", "home.gif",
                                "views.gif", "show.gif", "stop.gif"};
 
-// The empty folder text stands for the file-system root.
-std::string Shown(const std::string& folder) { return folder.empty() ? std::string(1, PathText::kSeparator) : folder; }
-
 void WriteAutorun(const AlbumSettings& settings)
 {
     PageText autorun;
@@ -70,7 +67,7 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings& settings, AlbumJob& job
     CreateAlbumResult result{Outcome::Created, InputField::None, {}};
     try {
         WriteAlbum(settings, job);
-        result.message = "The album has been created in " + Shown(settings.AlbumFolder());
+        result.message = "The album has been created in " + PathText::FolderOnDisk(settings.AlbumFolder());
         messages_.Show({.text = result.message, .icon = MessageIcon::Information});
     } catch (const std::exception& error) {
         result = {Outcome::Failed, InputField::None, std::string("The album could not be created.\r\n") + error.what()};

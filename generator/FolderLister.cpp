@@ -13,18 +13,10 @@ namespace pictavelo {
 
 namespace {
 
-bool IsPhotoName(const std::string& name)
-{
-    if (name.size() < 4) return false;
-    const auto extension = name.substr(name.size() - 4);
-    return extension[0] == '.' && (extension[1] | 0x20) == 'j' && (extension[2] | 0x20) == 'p' &&
-           (extension[3] | 0x20) == 'g';
-}
-
 std::string Canonical(const std::string& folder)
 {
     std::error_code error;
-    const auto canonical = fs::canonical(folder.empty() ? fs::path("/") : fs::path(folder), error);
+    const auto canonical = fs::canonical(PathText::FolderOnDisk(folder), error);
     return error ? folder : canonical.string();
 }
 
@@ -48,14 +40,15 @@ const FolderListing& FolderLister::List(const std::string& folder)
     FolderListing listing;
     std::vector<std::string> folderNames;
     std::error_code error;
-    fs::directory_iterator entry(fs::path(folder.empty() ? std::string(1, PathText::kSeparator) : folder), error);
+    fs::directory_iterator entry(PathText::FolderOnDisk(folder), error);
     if (error) CannotRead(folder, error);
     for (const fs::directory_iterator end; entry != end; entry.increment(error)) {
         auto name = entry->path().filename().string();
         if (name.starts_with('.')) continue;
         std::error_code typeError;
         if (entry->is_directory(typeError)) folderNames.push_back(std::move(name));
-        else if (entry->is_regular_file(typeError) && IsPhotoName(name)) listing.photos.push_back(std::move(name));
+        else if (entry->is_regular_file(typeError) && PathText::HasExtension(name, ".jpg"))
+            listing.photos.push_back(std::move(name));
     }
     if (error) CannotRead(folder, error);
 

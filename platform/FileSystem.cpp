@@ -70,12 +70,6 @@ void Put(const std::string& path, std::string_view content, int flags)
     if (!file.Close()) Fail("Cannot write", path, errno);
 }
 
-// The empty folder text stands for the file-system root, as "E:" stands for a drive's root.
-fs::path FolderPath(const std::string& folder)
-{
-    return folder.empty() ? fs::path(std::string(1, PathText::kSeparator)) : fs::path(folder);
-}
-
 }  // namespace
 
 void WriteFile(const std::string& path, std::string_view content) { Put(path, content, O_TRUNC); }
@@ -118,7 +112,7 @@ void TryCreateFolder(const std::string& path)
 bool HasVisibleEntries(const std::string& folder)
 {
     std::error_code error;
-    for (fs::directory_iterator entry(FolderPath(folder), error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(PathText::FolderOnDisk(folder), error), end; !error && entry != end; entry.increment(error)) {
         if (!entry->path().filename().string().starts_with('.')) return true;
     }
     return false;

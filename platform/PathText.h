@@ -20,6 +20,13 @@ std::string LastComponent(std::string_view path);
 // empty (the file-system root) for "/album.htm".
 std::string FolderPart(std::string_view path);
 
+// The folder as the file system takes it: the empty text, which stands for the file-system
+// root as "E:" stands for a drive's root, becomes the root itself.
+std::string FolderOnDisk(std::string_view folder);
+
+// Whether the name ends in the extension, letter case aside (".jpg" matches "x.JPG").
+bool HasExtension(std::string_view name, std::string_view extension);
+
 // folder, a separator unless folder already ends in one, and name.
 std::string Join(std::string_view folder, std::string_view name);
 

@@ -7,7 +7,8 @@
 namespace pictavelo {
 
 // The design controls of the main window: what Save Current Settings As Default stores
-// and what every start-up and New load again. Initialised to the built-in defaults.
+// and what every start-up and New load again. Initialised to the built-in defaults, which
+// Restore Original Defaults puts back.
 struct DesignSettings {
     std::string BackImage;  // full path of the background image, or empty
     ColourNumber BackColour = MakeColourNumber(255, 255, 255);

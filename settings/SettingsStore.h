@@ -69,7 +69,7 @@ private:
 
     Registry& registry_;
     UserMessages& messages_;
-    std::int32_t showTipsAtStartup_ = 1;
+    std::int32_t showTipsAtStartup_ = kShowTipsAtStartupByDefault;
 };
 
 }  // namespace pictavelo

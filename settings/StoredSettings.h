@@ -26,31 +26,37 @@ struct FontStyleField {};          // Design.Font, which only takes one of kFont
 struct ShowTipsAtStartupField {};  // whether the tip of the day opens at start-up; not a design setting
 using StoredField = std::variant<BackImageField, ColourNumber DesignSettings::*, FontStyleField, ShowTipsAtStartupField>;
 
+// The tip of the day opens at start-up until the user clears its check box.
+inline constexpr std::uint32_t kShowTipsAtStartupByDefault = 1;
+
 struct StoredSetting {
     std::string_view name;
     RegistryValueType type;
-    std::variant<std::string_view, std::uint32_t> builtInDefault;
     StoredField field;
 
+    // The built-in design values are those of a new DesignSettings; the font style list
+    // starts at its first entry.
     RegistryData BuiltInDefault() const
     {
-        if (const auto* text = std::get_if<std::string_view>(&builtInDefault)) return std::string(*text);
-        return std::get<std::uint32_t>(builtInDefault);
+        if (const auto* colour = std::get_if<ColourNumber DesignSettings::*>(&field)) return DesignSettings{}.**colour;
+        if (std::holds_alternative<BackImageField>(field)) return DesignSettings{}.BackImage;
+        if (std::holds_alternative<FontStyleField>(field)) return std::string(kFontStyles[0]);
+        return kShowTipsAtStartupByDefault;
     }
     bool IsDesignSetting() const { return !std::holds_alternative<ShowTipsAtStartupField>(field); }
 };
 
 inline constexpr std::array<StoredSetting, 10> kStoredSettings = {{
-    {"BackImage", kRegSz, std::string_view(""), BackImageField{}},
-    {"BackColour", kRegDword, MakeColourNumber(255, 255, 255), &DesignSettings::BackColour},
-    {"TitleForeground", kRegDword, MakeColourNumber(0, 0, 0), &DesignSettings::TitleForeground},
-    {"SectionForeground", kRegDword, MakeColourNumber(255, 255, 255), &DesignSettings::SectionForeground},
-    {"SectionBackground", kRegDword, MakeColourNumber(0, 128, 192), &DesignSettings::SectionBackground},
-    {"LinkColour", kRegDword, MakeColourNumber(255, 0, 0), &DesignSettings::LinkColour},
-    {"ContentForeground", kRegDword, MakeColourNumber(0, 0, 128), &DesignSettings::ContentForeground},
-    {"ContentBackground", kRegDword, MakeColourNumber(224, 224, 224), &DesignSettings::ContentBackground},
-    {"Font", kRegSz, kFontStyles[0], FontStyleField{}},
-    {"Tips", kRegDword, std::uint32_t(1), ShowTipsAtStartupField{}},
+    {"BackImage", kRegSz, BackImageField{}},
+    {"BackColour", kRegDword, &DesignSettings::BackColour},
+    {"TitleForeground", kRegDword, &DesignSettings::TitleForeground},
+    {"SectionForeground", kRegDword, &DesignSettings::SectionForeground},
+    {"SectionBackground", kRegDword, &DesignSettings::SectionBackground},
+    {"LinkColour", kRegDword, &DesignSettings::LinkColour},
+    {"ContentForeground", kRegDword, &DesignSettings::ContentForeground},
+    {"ContentBackground", kRegDword, &DesignSettings::ContentBackground},
+    {"Font", kRegSz, FontStyleField{}},
+    {"Tips", kRegDword, ShowTipsAtStartupField{}},
 }};
 
 }  // namespace pictavelo

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ProgramVersion.h"
+
 namespace pictavelo {
 
 About::About(QWidget* parent)
@@ -18,7 +20,7 @@ About::About(QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setObjectName("picIcon");
     picture->setPixmap(QIcon(":/pictavelo.png").pixmap(48, 48));
-    auto* title = new QLabel("Pictavelo Version 2.0", this);
+    auto* title = new QLabel(QString("Pictavelo Version %1").arg(QLatin1StringView(kProgramVersion)), this);
     title->setObjectName("lblTitle");
     QFont titleFont = title->font();
     titleFont.setBold(true);

@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QIcon>
 
+#include "ProgramVersion.h"
 #include "platform/FileSystem.h"
 #include "settings/RegistryFile.h"
 #include "settings/SettingsStore.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pictavelo");
-    QApplication::setApplicationVersion("2.0");
+    QApplication::setApplicationVersion(QLatin1StringView(kProgramVersion));
     QGuiApplication::setDesktopFileName("pictavelo");
     QIcon icon(":/pictavelo.png");
     icon.addFile(":/pictavelo-32.png");

@@ -173,6 +173,40 @@ TEST_F(SettingsStoreTest, LoadsEveryStoredValue)
     EXPECT_EQ(StoredValues(), ChosenValues(0)) << "a load that finds every value writes nothing";
 }
 
+// Written by hand, not through the table of stored settings, with a value of its own for
+// every name: a table that puts a value into another field, even one with the same built-in
+// default, is caught here.
+const fs::path kEveryValueDistinct = fs::path(PICTAVELO_TEST_DATA) / "settings" / "every-value-distinct.reg";
+
+TEST_F(SettingsStoreTest, AHandWrittenStoreLoadsEachValueIntoTheFieldOfItsName)
+{
+    fs::create_directories(storeFolder);
+    fs::copy_file(kEveryValueDistinct, registry.FilePath());
+    AlbumSettings settings = ShownDesign();
+    store.LoadDefaultSettings(settings);
+
+    EXPECT_EQ(settings.Design.BackImage, "/home/ann/Themes/sky.gif");
+    EXPECT_EQ(settings.Design.BackColour, MakeColourNumber(1, 2, 3));
+    EXPECT_EQ(settings.Design.TitleForeground, MakeColourNumber(4, 5, 6));
+    EXPECT_EQ(settings.Design.SectionForeground, MakeColourNumber(7, 8, 9));
+    EXPECT_EQ(settings.Design.SectionBackground, MakeColourNumber(10, 11, 12));
+    EXPECT_EQ(settings.Design.LinkColour, MakeColourNumber(13, 14, 15));
+    EXPECT_EQ(settings.Design.ContentForeground, MakeColourNumber(16, 17, 18));
+    EXPECT_EQ(settings.Design.ContentBackground, MakeColourNumber(19, 20, 21));
+    EXPECT_EQ(settings.Design.Font, "Serif");
+    EXPECT_EQ(store.ShowTipsAtStartup(), 0);
+}
+
+TEST_F(SettingsStoreTest, SavingWritesEachFieldUnderItsOwnName)
+{
+    AlbumSettings settings;
+    store.LoadDefaultSettings(settings);
+    ASSERT_TRUE(store.SaveCurrentSettingsAsDefault(ChosenDesign()));
+    ASSERT_TRUE(store.SaveShowTipsAtStartup(0));
+
+    EXPECT_EQ(ReadFile(registry.FilePath()), ReadFile(kEveryValueDistinct));
+}
+
 class SettingsStoreMissingValueTest : public SettingsStoreTest, public testing::WithParamInterface<StoredSetting> {};
 
 TEST_P(SettingsStoreMissingValueTest, IsWrittenAloneWhileTheOthersLoad)

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ProgramVersion.h"
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
@@ -321,7 +322,7 @@ private slots:
         harness.Trigger("mnuAbout");
         QCOMPARE(harness.dialogRunner.Ran().back(), "About");
         QCOMPARE(title, "About Pictavelo");
-        QCOMPARE(text, "Pictavelo Version 2.0");
+        QCOMPARE(text, QString("Pictavelo Version %1").arg(QLatin1StringView(kProgramVersion)));
         QCOMPARE(button, "OK");
         QVERIFY(buttonIsDefault);
     }

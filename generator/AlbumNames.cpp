@@ -56,7 +56,7 @@ std::string AlbumNames::AssignPhotoName(std::size_t sequence, const std::string&
     // many folders costs no more each time.
     auto& number = nextNumbers_.try_emplace(lowerBase, 2).first->second;
     while (PhotoNameTaken(Lower(Numbered(base, number)))) ++number;
-    const auto renamed = Numbered(base, number) + extension;
+    auto renamed = Numbered(base, number) + extension;
     photoBases_.insert(Lower(Numbered(base, number++)));
     renamedPhotos_.emplace(sequence, renamed);
     return renamed;

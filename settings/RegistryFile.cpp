@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 namespace pictavelo {
 
@@ -18,6 +19,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::array<std::string_view, 1> kRootNames = {"HKEY_LOCAL_MACHINE"};
+
+// The home folder in the user database, for a process started without HOME; empty when
+// the user has no entry.
+fs::path HomeFolderOfUser()
+{
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return {};
+    return found->pw_dir;
+}
 
 std::string KeyPath(RegistryRoot root, std::string_view subkey)
 {
@@ -93,11 +105,8 @@ std::filesystem::path RegistryFile::DefaultFolder()
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && fs::path(config).is_absolute()) return fs::path(config) / "Pictavelo";
     const char* home = std::getenv("HOME");
-    if (!home || !*home) {
-        const passwd* user = ::getpwuid(::getuid());
-        home = user ? user->pw_dir : "";
-    }
-    return fs::path(home) / ".config" / "Pictavelo";
+    if (home && *home) return fs::path(home) / ".config" / "Pictavelo";
+    return HomeFolderOfUser() / ".config" / "Pictavelo";
 }
 
 RegistryStatus RegistryFile::PrepareFolder() const

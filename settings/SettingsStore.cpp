@@ -20,6 +20,8 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+template <typename... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // Closes an opened key when the routine that opened it ends, whichever way it ends.
 class KeyCloser {
@@ -200,7 +202,8 @@ void SettingsStore::LoadDefaultSettings(AlbumSettings& settings)
 bool SettingsStore::SaveCurrentSettingsAsDefault(const AlbumSettings& settings)
 {
     bool allWritten = true;
-    for (const auto& setting : kStoredSettings | std::views::filter(&StoredSetting::IsDesignSetting)) {
+    for (const auto& setting : kStoredSettings) {
+        if (!setting.IsDesignSetting()) continue;
         const bool written =
             SetRegValue(kSettingsRoot, kSettingsSubkey, setting.name, setting.type, CurrentValue(setting, settings));
         allWritten = allWritten && written;
@@ -210,8 +213,8 @@ bool SettingsStore::SaveCurrentSettingsAsDefault(const AlbumSettings& settings)
 
 void SettingsStore::PutOriginalDefaults(AlbumSettings& settings)
 {
-    for (const auto& setting : kStoredSettings | std::views::filter(&StoredSetting::IsDesignSetting))
-        PutIntoSettings(setting, setting.BuiltInDefault(), settings);
+    for (const auto& setting : kStoredSettings)
+        if (setting.IsDesignSetting()) PutIntoSettings(setting, setting.BuiltInDefault(), settings);
 }
 
 bool SettingsStore::RestoreOriginalDefaults(AlbumSettings& settings)

@@ -224,6 +224,8 @@ public:
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
 private:
+    // The tests change the environment while no other thread runs.
+    // NOLINTNEXTLINE(concurrency-mt-unsafe)
     void Set(const char* value) { value ? ::setenv(name_, value, 1) : ::unsetenv(name_); }
     const char* name_;
     std::optional<std::string> old_;

@@ -185,7 +185,7 @@ Main::Main(MainServices services, QWidget* parent)
       commonDialog_(services_.dialogs, this),
       pickers_(settings_, commonDialog_, services_.dialogs, this, services_.programFolder),
       help_(services_.programFolder),
-      runner_(new CreateAlbumRunner(services_.messages, services_.programFolder, this))
+      runner_(new CreateAlbumRunner(services_.messages, services_.programFolder, services_.workerProgress, this))
 {
     setObjectName("Main");
     setWindowTitle("Pictavelo");
@@ -457,7 +457,6 @@ void Main::Start()
 {
     services_.store.LoadDefaultSettings(settings_);
     ShowSettings();
-    job_.ResetAlbumJob();
     // Placed first, so that the tip of the day stands centred over where the window will be.
     adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
@@ -467,7 +466,7 @@ void Main::Start()
 
 void Main::NewAlbum()
 {
-    job_.ResetAlbumJob();
+    albumToEdit_.clear();
     SetEditAvailable(false);
     // No title, folder, cover photo or sound of the last album reaches the next one.
     txtAlbumName_->clear();
@@ -490,13 +489,16 @@ void Main::CreateAlbum()
     if (IsCreatingAlbum()) return;
     // The window takes no input until the command ends, but keeps painting.
     SetInputEnabled(false);
-    runner_->Start(settings_, job_);
+    runner_->Start(settings_);
 }
 
 void Main::OnCreateAlbumFinished(const CreateAlbumResult& result)
 {
     SetInputEnabled(true);
-    if (result.outcome == CreateAlbumResult::Outcome::Created) SetEditAvailable(true);
+    if (result.outcome == CreateAlbumResult::Outcome::Created) {
+        albumToEdit_ = result.albumPath;
+        SetEditAvailable(true);
+    }
     if (auto* field = FieldWidget(result.focus)) field->setFocus();
     emit createAlbumFinished(result.outcome);
 }

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "generator/AlbumJob.h"
 #include "generator/CreateAlbumCommand.h"
+#include "generator/ProgressReporter.h"
 #include "platform/UserMessages.h"
 #include "settings/AlbumSettings.h"
 #include "settings/SettingsStore.h"
@@ -35,6 +35,7 @@ struct MainServices {
     DialogPlatform& dialogs;    // the file, colour and folder choosers
     DialogRunner& dialogRunner;  // runs the tip of the day and the About box
     std::string programFolder;  // icons, Themes, tips.txt and the help pages
+    ProgressReporter* workerProgress = nullptr;  // also told of Create Album's progress, on its worker
 };
 
 // The main window: the album settings, the menus and toolbar that start every command, and
@@ -46,12 +47,14 @@ public:
     explicit Main(MainServices services, QWidget* parent = nullptr);
     ~Main() override;
 
-    // Loads the stored design settings, resets the album job, shows the tip of the day when
+    // Loads the stored design settings, shows the tip of the day when
     // the store asks for it, and only then the window, centred on the screen.
     void Start();
 
     const AlbumSettings& Settings() const { return settings_; }
     bool IsCreatingAlbum() const;
+    // The home page of the album created last, which the Edit command opens.
+    const std::string& AlbumToEdit() const { return albumToEdit_; }
     const HtmlHelp& Help() const { return help_; }
 
 signals:
@@ -91,7 +94,7 @@ private:
 
     MainServices services_;
     AlbumSettings settings_;
-    AlbumJob job_;
+    std::string albumToEdit_;
     CommonDialog commonDialog_;
     Pickers pickers_;
     HtmlHelp help_;

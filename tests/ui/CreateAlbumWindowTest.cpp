@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
@@ -264,39 +266,133 @@ private slots:
     void theWindowKeepsPaintingButTakesNoInputWhileItWorks()
     {
         AlbumPlace place;
-        constexpr int kFolders = 60;
-        constexpr int kPhotosPerFolder = 100;
-        for (int folder = 0; folder < kFolders; ++folder) {
-            for (int photo = 0; photo < kPhotosPerFolder; ++photo)
-                TestFiles::Write(place.Photos() + QStringLiteral("/Roll %1/%2.jpg").arg(folder).arg(photo), "J");
-        }
+        constexpr int kPhotos = 6;
+        for (int photo = 1; photo <= kPhotos; ++photo)
+            TestFiles::Write(place.Photos() + QStringLiteral("/Roll %1/%2.jpg").arg(photo % 2).arg(photo), "J");
         WindowHarness harness;
         harness.Window().Start();
         FillAlbum(harness, "Many", place.Photos(), place.AlbumFile());
         auto* progress = harness.Find<QLineEdit>("txtProcessing");
         PaintCounter painted;
         progress->installEventFilter(&painted);
-        QStringList textsWhileRunning;
-        connect(progress, &QLineEdit::textChanged, this, [&](const QString& text) {
-            if (harness.Window().IsCreatingAlbum()) textsWhileRunning << text;
+        QStringList texts;
+        connect(progress, &QLineEdit::textChanged, this, [&](const QString& text) { texts << text; });
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+        harness.progress.HoldAt(2, 1);
+
+        harness.Trigger("mnuMake");
+        QVERIFY(harness.progress.WaitUntilHeld());
+        QTRY_COMPARE(progress->text(), Q(harness.progress.HeldText()));
+        QTRY_VERIFY(painted.paints > 0);
+        QVERIFY(harness.Window().IsCreatingAlbum());
+        QVERIFY(!harness.Window().menuBar()->isEnabled());
+        QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->isEnabled());
+        QTest::keyClicks(harness.Find<QLineEdit>("txtAlbumName"), "x");
+        QCOMPARE(harness.Find<QLineEdit>("txtAlbumName")->text(), "Many");
+
+        // While this thread is busy the worker reports every photo of two passes; the row
+        // then shows the latest, not each of them in turn.
+        texts.clear();
+        painted.paints = 0;
+        harness.progress.HoldAt(4, kPhotos);
+        QVERIFY(harness.progress.WaitUntilHeld());
+        QTRY_COMPARE(progress->text(), Q(harness.progress.HeldText()));
+        QCOMPARE(texts, QStringList{Q(harness.progress.HeldText())});
+        QTRY_VERIFY(painted.paints > 0);
+
+        harness.progress.Open();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(!harness.Window().IsCreatingAlbum());
+        QVERIFY(harness.Window().menuBar()->isEnabled());
+        QVERIFY(harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
+        QCOMPARE(QDir(place.AlbumFolder() + "/Photos").entryList(QDir::Files).size(), kPhotos);
+    }
+
+    void theWindowStaysOpenUntilTheRunEnds()
+    {
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+        harness.progress.HoldAt(4, 1);
+        harness.Trigger("mnuMake");
+        QVERIFY(harness.progress.WaitUntilHeld());
+
+        QVERIFY(!harness.Window().close());
+        QVERIFY(harness.Window().isVisible());
+
+        harness.progress.Open();
+        QVERIFY(finished.wait(60000));
+        QVERIFY(harness.Window().close());
+    }
+
+    // What follows Exit, or the end of the program's event loop, while a run goes on: the
+    // window goes away at once, waiting for the run without answering it.
+    void theWindowGoingAwayDuringARunEndsTheRunWithoutHanging_data()
+    {
+        QTest::addColumn<bool>("folderInUse");  // the run asks before writing into it
+        QTest::newRow("while it asks") << true;
+        QTest::newRow("while it writes") << false;
+    }
+    void theWindowGoingAwayDuringARunEndsTheRunWithoutHanging()
+    {
+        QFETCH(bool, folderInUse);
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        if (folderInUse) TestFiles::Write(place.AlbumFolder() + "/notes.txt", "mine");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        harness.messages.Clear();
+        harness.progress.HoldAt(4, 1);
+        harness.Trigger("mnuMake");
+        if (!folderInUse) {
+            QVERIFY(harness.progress.WaitUntilHeld());
+            // Let go, the worker goes on to its last message while the window goes.
+            harness.progress.Open();
+        }
+
+        harness.DestroyWindow();
+
+        // The question went unanswered, which is No; an album begun was finished.
+        QVERIFY(harness.messages.Questions().empty());
+        QVERIFY(harness.messages.Shown().empty());
+        QCOMPARE(QFile::exists(place.AlbumFolder() + "/autorun.inf"), !folderInUse);
+        QCOMPARE(QFile::exists(place.AlbumFile()), !folderInUse);
+    }
+
+    void anErrorThatTheCommandDoesNotCatchEndsTheRunWithAMessage_data()
+    {
+        QTest::addColumn<bool>("standard");  // a std::exception, or anything else thrown
+        QTest::addColumn<QString>("message");
+        QTest::newRow("std::exception") << true << "The album could not be created.\r\nthe disk went away";
+        QTest::newRow("anything else") << false << "The album could not be created.\r\nAn unexpected error occurred.";
+    }
+    void anErrorThatTheCommandDoesNotCatchEndsTheRunWithAMessage()
+    {
+        QFETCH(bool, standard);
+        QFETCH(QString, message);
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        harness.progress.ThrowAtStart([standard] {
+            if (standard) throw std::runtime_error("the disk went away");
+            throw 42;
         });
         QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
 
-        harness.Trigger("mnuMake");
-        QVERIFY(harness.Window().IsCreatingAlbum());
-        QTRY_VERIFY_WITH_TIMEOUT(textsWhileRunning.size() >= 3 || !finished.isEmpty(), 60000);
-        QVERIFY2(finished.isEmpty(), "the run ended before the row had changed three times");
-        QVERIFY(painted.paints > 0);
-        QVERIFY(!harness.Window().menuBar()->isEnabled());
-        QVERIFY(!harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
-        QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->isEnabled());
+        QVERIFY(harness.CreateAlbum());
 
-        QVERIFY(finished.wait(120000));
-        // The row follows the run a few times a second, not at every photo of every pass.
-        QVERIFY(textsWhileRunning.size() < kFolders * kPhotosPerFolder * 4 / 10);
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Failed);
+        QCOMPARE(harness.messages.ShownTexts(), std::vector<std::string>{message.toStdString()});
+        QCOMPARE(harness.messages.Shown().front().icon, MessageIcon::Warning);
+        QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
         QVERIFY(harness.Window().menuBar()->isEnabled());
-        QVERIFY(harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
-        QCOMPARE(QDir(place.AlbumFolder() + "/Photos").entryList(QDir::Files).size(), kFolders * kPhotosPerFolder);
+        QVERIFY(!EditAvailable(harness));
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <string>
 
 #include "generator/CreateAlbumCommand.h"
@@ -16,15 +15,13 @@
 #include "ui/HtmlHelp.h"
 #include "ui/Pickers.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 
 namespace pictavelo {
 
-class ColourBox;
+class AlbumForm;
 class CreateAlbumRunner;
 class PositionToolbar;
 
@@ -38,8 +35,9 @@ struct MainServices {
     ProgressReporter* workerProgress = nullptr;  // also told of Create Album's progress, on its worker
 };
 
-// The main window: the album settings, the menus and toolbar that start every command, and
-// the progress row of Create Album.
+// The main window, the shell of the program's commands: it owns the album settings, which
+// its form shows, and holds the menus and the toolbar that start every command and the
+// progress row of Create Album.
 class Main : public QMainWindow {
     Q_OBJECT
 
@@ -66,10 +64,7 @@ protected:
 private:
     void BuildMenus();
     void BuildToolbar();
-    QWidget* BuildForm();
-    QWidget* BuildPathsFrame();
-    QWidget* BuildFormatFrame();
-    QWidget* BuildSoundsFrame();
+    QWidget* BuildCentralWidget();
     QWidget* BuildProgressRow(QWidget* parent);
 
     void NewAlbum();
@@ -88,9 +83,6 @@ private:
 
     void SetEditAvailable(bool available);
     void SetInputEnabled(bool enabled);
-    // Puts the settings into every box but the album title, which the user types.
-    void ShowSettings();
-    QWidget* FieldWidget(InputField field) const;
 
     MainServices services_;
     AlbumSettings settings_;
@@ -101,24 +93,15 @@ private:
     CreateAlbumRunner* runner_;
 
     PositionToolbar* toolbar_ = nullptr;
-    QMenu* mnuEdit_ = nullptr;
-    QAction* mnuEditAlbum_ = nullptr;
-    QAction* mnuMake_ = nullptr;
-    QAction* mnuPreview_ = nullptr;
-    QAction* mnuDefault_ = nullptr;
-    QAction* mnuTopics_ = nullptr;
-
-    QWidget* form_ = nullptr;  // every control that takes input
-    QLineEdit* txtAlbumName_ = nullptr;
-    std::array<QLineEdit*, 4> pathBoxes_{};
-    std::array<ColourBox*, 7> colourBoxes_{};
-    QComboBox* txtFont_ = nullptr;
-    QLineEdit* txtMP3_ = nullptr;
-    QCheckBox* chkLoop_ = nullptr;
-    QCheckBox* chkCover_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLineEdit* txtProcessing_ = nullptr;
-    int labelColumnWidth_ = 0;
+    QMenu* editMenu_ = nullptr;
+    QAction* editAlbumItem_ = nullptr;
+    QAction* createAlbumItem_ = nullptr;
+    QAction* previewItem_ = nullptr;
+    QAction* saveDefaultsItem_ = nullptr;
+    QAction* helpTopicsItem_ = nullptr;
+    AlbumForm* form_ = nullptr;  // every control that takes input
+    QLabel* progressLabel_ = nullptr;
+    QLineEdit* progressBox_ = nullptr;
 };
 
 }  // namespace pictavelo

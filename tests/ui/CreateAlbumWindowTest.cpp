@@ -18,6 +18,7 @@
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
+#include "ui/ColourBox.h"
 #include "ui/PositionToolbar.h"
 
 namespace pictavelo::test {
@@ -76,31 +77,24 @@ class CreateAlbumWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The core's tests check the messages; here, that one is shown and where the focus goes.
     void theChecksRunInOrderAndFocusTheFieldToFix_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("photos");
         QTest::addColumn<QString>("album");  // "", "beside" the photos or "inside" them
-        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const QString noTitle = "Please enter an Album Title";
-        QTest::newRow("nothing filled") << "" << false << "" << noTitle << "txtAlbumName";
-        QTest::newRow("all but the title") << "" << true << "beside" << noTitle << "txtAlbumName";
-        QTest::newRow("no photos folder") << "Trip" << false << "beside" << "Please select the Photos folder"
-                                          << "txtImagesFolder";
-        QTest::newRow("no album file") << "Trip" << true << "" << "Please select the Save Album As field"
-                                       << "txtDestPath";
-        QTest::newRow("album in the photos folder")
-            << "Trip" << true << "inside"
-            << "The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder."
-            << "txtAlbumName";
+        QTest::newRow("nothing filled") << "" << false << "" << "txtAlbumName";
+        QTest::newRow("all but the title") << "" << true << "beside" << "txtAlbumName";
+        QTest::newRow("no photos folder") << "Trip" << false << "beside" << "txtImagesFolder";
+        QTest::newRow("no album file") << "Trip" << true << "" << "txtDestPath";
+        QTest::newRow("album in the photos folder") << "Trip" << true << "inside" << "txtAlbumName";
     }
     void theChecksRunInOrderAndFocusTheFieldToFix()
     {
         QFETCH(QString, title);
         QFETCH(bool, photos);
         QFETCH(QString, album);
-        QFETCH(QString, message);
         QFETCH(QString, focus);
         AlbumPlace place;
         TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
@@ -115,10 +109,6 @@ private slots:
         QVERIFY(harness.CreateAlbum());
 
         QCOMPARE(harness.messages.Shown().size(), std::size_t(1));
-        const auto& shown = harness.messages.Shown().front();
-        QCOMPARE(Q(shown.text), message);
-        QCOMPARE(Q(shown.caption), "Pictavelo");
-        QCOMPARE(shown.icon, MessageIcon::Warning);
         QCOMPARE(harness.Window().focusWidget()->objectName(), focus);
         QVERIFY(!QDir(place.AlbumFolder()).exists());
         QCOMPARE(TestFiles::FilesUnder(place.Photos()).keys(), QStringList{"a.jpg"});
@@ -148,11 +138,6 @@ private slots:
         QVERIFY(harness.CreateAlbum());
 
         QCOMPARE(harness.messages.Questions().size(), std::size_t(1));
-        const auto& question = harness.messages.Questions().front();
-        QCOMPARE(Q(question.text), "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be "
-                                   "overwritten. Do you want to continue?");
-        QCOMPARE(Q(question.caption), "Pictavelo");
-        QCOMPARE(question.icon, MessageIcon::Information);
         QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), yes ? Outcome::Created : Outcome::Declined);
         QCOMPARE(QFile::exists(place.AlbumFile()), yes);
         QCOMPARE(TestFiles::Read(place.AlbumFolder() + "/notes.txt"), "mine");
@@ -179,17 +164,17 @@ private slots:
 
         QVERIFY(harness.CreateAlbum());
 
-        QCOMPARE(harness.messages.ShownTexts(),
-                 std::vector<std::string>{"The album has been created in " + place.AlbumFolder().toStdString()});
-        QCOMPARE(harness.messages.Shown().front().icon, MessageIcon::Information);
+        QCOMPARE(harness.messages.Shown().size(), std::size_t(1));
         QVERIFY(rowShown);
         QCOMPARE(progressText, "Pass: 4 " + place.Photos() + "/b.jpg");
         QVERIFY(!harness.Find<QLabel>("Label2")->isVisible());
         QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
         QVERIFY(EditAvailable(harness));
+        QCOMPARE(Q(harness.Window().AlbumToEdit()), place.AlbumFile());
 
         harness.Trigger("mnuFileNew");
         QVERIFY(!EditAvailable(harness));
+        QCOMPARE(Q(harness.Window().AlbumToEdit()), "");
     }
 
     void aRunThatStopsEarlyLeavesTheEditCommandAsItWas()
@@ -206,7 +191,7 @@ private slots:
         QVERIFY(harness.CreateAlbum());
         QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Failed);
         QVERIFY(!EditAvailable(harness));
-        QVERIFY(harness.messages.ShownTexts().back().starts_with("The album could not be created.\r\n"));
+        QCOMPARE(harness.messages.Shown().size(), std::size_t(1));
         QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
 
         harness.dialogs.AnswerFile(std::nullopt);
@@ -261,6 +246,53 @@ private slots:
         QVERIFY(expected.contains("Sounds/song.mp3"));
         QCOMPARE(written.keys(), expected.keys());
         for (const auto& file : expected.keys()) QVERIFY2(written[file] == expected[file], qPrintable(file));
+    }
+
+    // Every colour box, through its "..." button, colours its own part of the album. The
+    // boxes get distinct colours, so a box tied to another's rule shows.
+    void everyColourBoxColoursItsPartOfTheAlbum()
+    {
+        struct ColourRow {
+            const char* box;
+            const char* button;
+            ColourNumber colour;
+            const char* file;  // in the album folder
+            QString text;      // what the colour makes of the file
+        };
+        const std::vector<ColourRow> rows = {
+            {"txtBackColour", "btnBackColour", MakeColourNumber(0x0A, 0x14, 0x1E), "album.htm", R"(<body bgcolor = "#0A141E">)"},
+            {"txtTitleForeground", "btnTitleForeground", MakeColourNumber(0x1E, 0x0A, 0x14), "Styles/styles.css",
+             "font-size: 16pt; color: #1E0A14;"},
+            {"txtSectionForeground", "btnSectionForeground", MakeColourNumber(0x14, 0x1E, 0x0A), "Styles/styles.css",
+             "font-size: 14pt; color: #141E0A;"},
+            {"txtSectionBackground", "btnSectionBackColour", MakeColourNumber(0x28, 0x32, 0x3C), "Styles/styles.css",
+             "background-color: #28323C; text-align: left;"},
+            {"txtContentForeground", "btnContentForeground", MakeColourNumber(0x3C, 0x28, 0x32), "Styles/styles.css",
+             "font-size: 10pt; color: #3C2832; background-color:"},
+            {"txtContentBackground", "btnContentBackground", MakeColourNumber(0x32, 0x3C, 0x28), "Styles/styles.css",
+             "background-color: #323C28; margin-top:"},
+            {"txtLinkColour", "btnLinkColour", MakeColourNumber(0x46, 0x50, 0x5A), "Styles/styles.css",
+             "a:hover {text-decoration: underline; color: #46505A}"},
+        };
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Colours", place.Photos(), place.AlbumFile());
+        for (const auto& row : rows) {
+            harness.dialogs.AnswerColour(row.colour);
+            harness.Click(row.button);
+        }
+
+        QVERIFY(harness.CreateAlbum());
+
+        QStringList missing;
+        for (const auto& row : rows) {
+            if (harness.Find<ColourBox>(row.box)->Colour() != row.colour) missing << QStringLiteral("%1 shown").arg(row.box);
+            if (!QString::fromLatin1(TestFiles::Read(place.AlbumFolder() + "/" + row.file)).contains(row.text))
+                missing << QStringLiteral("%1: %2").arg(row.box, row.text);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join("; ")));
     }
 
     void theWindowKeepsPaintingButTakesNoInputWhileItWorks()
@@ -366,14 +398,14 @@ private slots:
     void anErrorThatTheCommandDoesNotCatchEndsTheRunWithAMessage_data()
     {
         QTest::addColumn<bool>("standard");  // a std::exception, or anything else thrown
-        QTest::addColumn<QString>("message");
-        QTest::newRow("std::exception") << true << "The album could not be created.\r\nthe disk went away";
-        QTest::newRow("anything else") << false << "The album could not be created.\r\nAn unexpected error occurred.";
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("std::exception") << true << "the disk went away";
+        QTest::newRow("anything else") << false << "An unexpected error occurred.";
     }
     void anErrorThatTheCommandDoesNotCatchEndsTheRunWithAMessage()
     {
         QFETCH(bool, standard);
-        QFETCH(QString, message);
+        QFETCH(QString, cause);
         AlbumPlace place;
         TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
         WindowHarness harness;
@@ -388,7 +420,7 @@ private slots:
         QVERIFY(harness.CreateAlbum());
 
         QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Failed);
-        QCOMPARE(harness.messages.ShownTexts(), std::vector<std::string>{message.toStdString()});
+        QCOMPARE(harness.messages.ShownTexts(), std::vector<std::string>{FailedResult(cause.toStdString()).message});
         QCOMPARE(harness.messages.Shown().front().icon, MessageIcon::Warning);
         QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
         QVERIFY(harness.Window().menuBar()->isEnabled());

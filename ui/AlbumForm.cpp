@@ -233,7 +233,8 @@ QGroupBox* AlbumForm::BuildFormatFrame()
         });
     }
 
-    grid->addWidget(NamedControls::Label("Label7", "Font Style:", frame, kFontTip), kColourRowsPerColumn - 1, kRightColumn);
+    grid->addWidget(NamedControls::Label("Label7", "Font Style:", frame, kFontTip), kColourRowsPerColumn - 1,
+                    kRightColumn);
     fontList_ = new QComboBox(frame);
     fontList_->setObjectName("txtFont");
     fontList_->setToolTip(kFontTip);

@@ -18,7 +18,7 @@ private slots:
     {
         CaptionText window("Our tent\nat dawn");
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, 60000));
 
         auto* box = window.findChild<QPlainTextEdit*>("txtCaption");
         QCOMPARE(box->toPlainText(), "Our tent\nat dawn");

@@ -260,7 +260,8 @@ private slots:
             QString text;      // what the colour makes of the file
         };
         const std::vector<ColourRow> rows = {
-            {"txtBackColour", "btnBackColour", MakeColourNumber(0x0A, 0x14, 0x1E), "album.htm", R"(<body bgcolor = "#0A141E">)"},
+            {"txtBackColour", "btnBackColour", MakeColourNumber(0x0A, 0x14, 0x1E), "album.htm",
+             R"(<body bgcolor = "#0A141E">)"},
             {"txtTitleForeground", "btnTitleForeground", MakeColourNumber(0x1E, 0x0A, 0x14), "Styles/styles.css",
              "font-size: 16pt; color: #1E0A14;"},
             {"txtSectionForeground", "btnSectionForeground", MakeColourNumber(0x14, 0x1E, 0x0A), "Styles/styles.css",
@@ -288,7 +289,8 @@ private slots:
 
         QStringList missing;
         for (const auto& row : rows) {
-            if (harness.Find<ColourBox>(row.box)->Colour() != row.colour) missing << QStringLiteral("%1 shown").arg(row.box);
+            if (harness.Find<ColourBox>(row.box)->Colour() != row.colour)
+                missing << QStringLiteral("%1 shows another colour").arg(row.box);
             if (!QString::fromLatin1(TestFiles::Read(place.AlbumFolder() + "/" + row.file)).contains(row.text))
                 missing << QStringLiteral("%1: %2").arg(row.box, row.text);
         }

@@ -81,7 +81,8 @@ private slots:
         QTest::addColumn<QString>("defaultExt");
         QTest::addColumn<QString>("initDir");
         QTest::addColumn<int>("flags");
-        QTest::newRow("Save Album As") << "album" << "Save Album As" << "HTML Files|*.htm;*.html" << "htm" << "/" << 4100;
+        QTest::newRow("Save Album As") << "album" << "Save Album As" << "HTML Files|*.htm;*.html" << "htm" << "/"
+                                       << 4100;
         QTest::newRow("background image") << "background" << "Select Background Image" << "GIF Files|*.gif" << "gif"
                                           << QString(kProgramFolder) + "/Themes/" << 2048;
     }

@@ -73,7 +73,11 @@ Main::Main(MainServices services, QWidget* parent)
     SetEditAvailable(false);
 }
 
-Main::~Main() = default;
+Main::~Main()
+{
+    // A run still going is waited for while the window's parts are all there.
+    delete runner_;
+}
 
 bool Main::IsCreatingAlbum() const { return runner_->IsRunning(); }
 

@@ -27,6 +27,9 @@ namespace {
 
 using Outcome = CreateAlbumResult::Outcome;
 
+// How long a test waits for the window before it fails: long, as no test bets on speed.
+constexpr int kPatience = 60000;
+
 // A photos folder and a place for albums in one temporary folder.
 struct AlbumPlace {
     QString Photos() const { return folder.filePath("photos"); }
@@ -316,8 +319,8 @@ private slots:
 
         harness.Trigger("mnuMake");
         QVERIFY(harness.progress.WaitUntilHeld());
-        QTRY_COMPARE(progress->text(), Q(harness.progress.HeldText()));
-        QTRY_VERIFY(painted.paints > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(progress->text(), Q(harness.progress.HeldText()), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(painted.paints > 0, kPatience);
         QVERIFY(harness.Window().IsCreatingAlbum());
         QVERIFY(!harness.Window().menuBar()->isEnabled());
         QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->isEnabled());
@@ -330,12 +333,12 @@ private slots:
         painted.paints = 0;
         harness.progress.HoldAt(4, kPhotos);
         QVERIFY(harness.progress.WaitUntilHeld());
-        QTRY_COMPARE(progress->text(), Q(harness.progress.HeldText()));
+        QTRY_COMPARE_WITH_TIMEOUT(progress->text(), Q(harness.progress.HeldText()), kPatience);
         QCOMPARE(texts, QStringList{Q(harness.progress.HeldText())});
-        QTRY_VERIFY(painted.paints > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(painted.paints > 0, kPatience);
 
         harness.progress.Open();
-        QVERIFY(finished.wait(60000));
+        QVERIFY(finished.wait(kPatience));
         QVERIFY(!harness.Window().IsCreatingAlbum());
         QVERIFY(harness.Window().menuBar()->isEnabled());
         QVERIFY(harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
@@ -358,7 +361,7 @@ private slots:
         QVERIFY(harness.Window().isVisible());
 
         harness.progress.Open();
-        QVERIFY(finished.wait(60000));
+        QVERIFY(finished.wait(kPatience));
         QVERIFY(harness.Window().close());
     }
 

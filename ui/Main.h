@@ -29,7 +29,7 @@ class PositionToolbar;
 struct MainServices {
     SettingsStore& store;
     UserMessages& messages;     // the window's message boxes, also those of Create Album
-    DialogPlatform& dialogs;    // the file, colour and folder choosers
+    DialogPlatform& dialogs;    // the choosers, the input box and the caption window
     DialogRunner& dialogRunner;  // runs the tip of the day and the About box
     std::string programFolder;  // icons, Themes, tips.txt and the help pages
     ProgressReporter* workerProgress = nullptr;  // also told of Create Album's progress, on its worker
@@ -45,8 +45,8 @@ public:
     explicit Main(MainServices services, QWidget* parent = nullptr);
     ~Main() override;
 
-    // Loads the stored design settings, shows the tip of the day when
-    // the store asks for it, and only then the window, centred on the screen.
+    // Loads the stored design settings, shows the tip of the day when the store asks for it,
+    // and only then the window, centred on the screen.
     void Start();
 
     const AlbumSettings& Settings() const { return settings_; }

@@ -5,12 +5,12 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "cli/ConsoleMessages.h"
 #include "cli/ConsoleProgress.h"
 #include "cli/DesignOptions.h"
-#include "generator/AlbumJob.h"
 #include "generator/CreateAlbumCommand.h"
 #include "platform/FileSystem.h"
 #include "settings/RegistryFile.h"
@@ -93,7 +93,6 @@ int main(int argc, char** argv)
     design.ApplyTo(settings);
 
     ConsoleProgress progress;
-    AlbumJob job;
     CreateAlbumCommand command(messages, progress, FileSystem::ProgramFolder());
-    return command.Run(settings, job).outcome == CreateAlbumResult::Outcome::Created ? 0 : 1;
+    return command.Run(std::move(settings)).outcome == CreateAlbumResult::Outcome::Created ? 0 : 1;
 }

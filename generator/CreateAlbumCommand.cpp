@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "generator/AlbumJob.h"
 #include "generator/FolderLister.h"
 #include "generator/HomePage.h"
 #include "generator/PagePieces.h"
@@ -33,6 +34,11 @@ void WriteAutorun(const AlbumSettings& settings)
 
 }  // namespace
 
+CreateAlbumResult FailedResult(const std::string& cause)
+{
+    return {CreateAlbumResult::Outcome::Failed, InputField::None, "The album could not be created.\r\n" + cause, {}};
+}
+
 CreateAlbumCommand::CreateAlbumCommand(UserMessages& messages, ProgressReporter& progress, std::string programFolder)
     : messages_(messages), progress_(progress), programFolder_(std::move(programFolder))
 {
@@ -41,10 +47,10 @@ CreateAlbumCommand::CreateAlbumCommand(UserMessages& messages, ProgressReporter&
 CreateAlbumResult CreateAlbumCommand::Refuse(std::string text, InputField focus)
 {
     messages_.Show({.text = text, .icon = MessageIcon::Warning});
-    return {CreateAlbumResult::Outcome::Refused, focus, std::move(text)};
+    return {CreateAlbumResult::Outcome::Refused, focus, std::move(text), {}};
 }
 
-CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings& settings, AlbumJob& job)
+CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
 {
     using Outcome = CreateAlbumResult::Outcome;
     if (settings.AlbumTitle.empty()) return Refuse("Please enter an Album Title", InputField::AlbumTitle);
@@ -59,27 +65,29 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings& settings, AlbumJob& job
             {.text = "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do "
                      "you want to continue?",
              .icon = MessageIcon::Information});
-        if (!proceed) return {Outcome::Declined, InputField::AlbumTitle, {}};
+        if (!proceed) return {Outcome::Declined, InputField::AlbumTitle, {}, {}};
     }
 
     progress_.ShowProgressDisplay();
     settings.RefreshDerivedSettings();
-    CreateAlbumResult result{Outcome::Created, InputField::None, {}};
+    CreateAlbumResult result;
     try {
-        WriteAlbum(settings, job);
-        result.message = "The album has been created in " + PathText::FolderOnDisk(settings.AlbumFolder());
+        WriteAlbum(settings);
+        result = {Outcome::Created, InputField::None,
+                  "The album has been created in " + PathText::FolderOnDisk(settings.AlbumFolder()),
+                  settings.AlbumPath()};
         messages_.Show({.text = result.message, .icon = MessageIcon::Information});
     } catch (const std::exception& error) {
-        result = {Outcome::Failed, InputField::None, std::string("The album could not be created.\r\n") + error.what()};
+        result = FailedResult(error.what());
         messages_.Show({.text = result.message, .icon = MessageIcon::Warning});
     }
     progress_.HideProgressDisplay();
-    job.ResetAlbumJob();
     return result;
 }
 
-void CreateAlbumCommand::WriteAlbum(AlbumSettings& settings, AlbumJob& job)
+void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
 {
+    AlbumJob job;
     const auto& albumFolder = settings.AlbumFolder();
     if (!albumFolder.empty()) {
         std::error_code ignored;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "generator/AlbumJob.h"
 #include "generator/ProgressReporter.h"
 #include "platform/UserMessages.h"
 #include "settings/AlbumSettings.h"
@@ -22,7 +21,11 @@ struct CreateAlbumResult {
     Outcome outcome = Outcome::Refused;
     InputField focus = InputField::None;
     std::string message;
+    std::string albumPath;  // the home page of the album, when it was created
 };
+
+// The result of a run that an error stopped part-way; the message names the cause.
+CreateAlbumResult FailedResult(const std::string& cause);
 
 // Create Album: checks the input, lays out the album folder and writes the whole album.
 // Messages and the question go through UserMessages; progress through ProgressReporter.
@@ -31,12 +34,13 @@ public:
     // programFolder holds the seven navigation icons the album gets.
     CreateAlbumCommand(UserMessages& messages, ProgressReporter& progress, std::string programFolder);
 
-    // Expects a reset job and leaves it reset, also after a failure.
-    CreateAlbumResult Run(AlbumSettings& settings, AlbumJob& job);
+    // The run works on a copy of the settings and a job of its own: the caller's settings
+    // stay the caller's, also while the run goes on on another thread.
+    CreateAlbumResult Run(AlbumSettings settings);
 
 private:
     CreateAlbumResult Refuse(std::string text, InputField focus);
-    void WriteAlbum(AlbumSettings& settings, AlbumJob& job);
+    void WriteAlbum(const AlbumSettings& settings);
 
     UserMessages& messages_;
     ProgressReporter& progress_;

@@ -1,7 +1,7 @@
 #include "platform/AppendingFiles.h"
 
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 #include <utility>
 
 #include "platform/FileError.h"
@@ -17,7 +17,7 @@ constexpr std::size_t kWriteAtLeast = 64 * 1024;
 
 [[noreturn]] void Fail(const std::string& path, int error)
 {
-    throw FileError("Cannot write \"" + path + "\": " + std::strerror(error));
+    throw FileError("Cannot write \"" + path + "\": " + std::generic_category().message(error));
 }
 
 void WriteOut(const std::string& path, int descriptor, std::string& pending)

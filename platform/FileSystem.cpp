@@ -1,7 +1,6 @@
 #include "platform/FileSystem.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -28,7 +27,7 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error)
 {
-    throw FileError(what + " \"" + path + "\": " + std::strerror(error));
+    throw FileError(what + " \"" + path + "\": " + std::generic_category().message(error));
 }
 
 // Closes the descriptor when it goes out of scope; Close reports the result.

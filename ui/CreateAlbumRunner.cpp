@@ -4,6 +4,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
+#include <exception>
+#include <memory>
 
 namespace pictavelo {
 
@@ -11,47 +13,98 @@ namespace {
 
 constexpr std::chrono::milliseconds kProgressInterval(100);
 
+// The answer to one question of the worker, shared by the worker and the UI thread's queue.
+struct PendingAnswer {
+    bool answered = false;  // guarded by the runner's callMutex_
+    bool yes = false;
+};
+
 }  // namespace
 
-CreateAlbumRunner::CreateAlbumRunner(UserMessages& messages, std::string programFolder, QObject* parent)
-    : QObject(parent), messages_(messages), programFolder_(std::move(programFolder))
+CreateAlbumRunner::CreateAlbumRunner(UserMessages& messages, std::string programFolder,
+                                     ProgressReporter* workerProgress, QObject* parent)
+    : QObject(parent), messages_(messages), programFolder_(std::move(programFolder)), workerProgress_(workerProgress)
 {
     progressTimer_.setInterval(kProgressInterval);
     connect(&progressTimer_, &QTimer::timeout, this, &CreateAlbumRunner::ShowLatestProgress);
-    connect(&watcher_, &QFutureWatcher<CreateAlbumResult>::finished, this,
-            [this] { emit finished(watcher_.result()); });
+    connect(&watcher_, &QFutureWatcher<CreateAlbumResult>::finished, this, [this] {
+        running_ = false;
+        emit finished(watcher_.result());
+    });
 }
 
-CreateAlbumRunner::~CreateAlbumRunner() { watcher_.waitForFinished(); }
-
-void CreateAlbumRunner::Start(AlbumSettings& settings, AlbumJob& job)
+CreateAlbumRunner::~CreateAlbumRunner()
 {
-    watcher_.setFuture(QtConcurrent::run([this, &settings, &job] {
-        CreateAlbumCommand command(*this, *this, programFolder_);
-        return command.Run(settings, job);
-    }));
+    {
+        const std::lock_guard lock(callMutex_);
+        closing_ = true;
+    }
+    callAnswered_.notify_all();
+    watcher_.waitForFinished();
 }
 
-template <typename Work>
-void CreateAlbumRunner::OnUiThread(Work work)
+void CreateAlbumRunner::Start(AlbumSettings settings)
 {
-    QMetaObject::invokeMethod(this, work, Qt::BlockingQueuedConnection);
+    running_ = true;
+    watcher_.setFuture(QtConcurrent::run(&CreateAlbumRunner::Run, this, std::move(settings)));
+}
+
+CreateAlbumResult CreateAlbumRunner::Run(AlbumSettings settings)
+{
+    // An exception must not reach the event loop, which would end the program.
+    CreateAlbumResult result;
+    try {
+        return CreateAlbumCommand(*this, *this, programFolder_).Run(std::move(settings));
+    } catch (const std::exception& error) {
+        result = FailedResult(error.what());
+    } catch (...) {
+        result = FailedResult("An unexpected error occurred.");
+    }
+    Show({.text = result.message, .icon = MessageIcon::Warning});
+    HideRow();
+    return result;
+}
+
+void CreateAlbumRunner::Post(std::function<void()> work)
+{
+    const std::lock_guard lock(callMutex_);
+    if (!closing_) QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+bool CreateAlbumRunner::Ask(std::function<bool()> question)
+{
+    auto answer = std::make_shared<PendingAnswer>();
+    std::unique_lock lock(callMutex_);
+    if (closing_) return false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, question = std::move(question), answer] {
+            const bool yes = question();
+            {
+                const std::lock_guard answered(callMutex_);
+                answer->answered = true;
+                answer->yes = yes;
+            }
+            callAnswered_.notify_all();
+        },
+        Qt::QueuedConnection);
+    callAnswered_.wait(lock, [&] { return answer->answered || closing_; });
+    return answer->answered && answer->yes;
 }
 
 void CreateAlbumRunner::Show(const Message& message)
 {
-    OnUiThread([&] {
+    Ask([this, message] {
         // The row shows the last photo while the message is up.
         ShowLatestProgress();
         messages_.Show(message);
+        return true;
     });
 }
 
 bool CreateAlbumRunner::AskYesNo(const Message& question)
 {
-    bool answer = false;
-    OnUiThread([&] { answer = messages_.AskYesNo(question); });
-    return answer;
+    return Ask([this, question] { return messages_.AskYesNo(question); });
 }
 
 void CreateAlbumRunner::ShowProgressDisplay()
@@ -61,23 +114,33 @@ void CreateAlbumRunner::ShowProgressDisplay()
         latestProgress_.clear();
         progressChanged_ = true;
     }
-    OnUiThread([this] {
+    Post([this] {
         ShowLatestProgress();
         emit progressDisplayChanged(true);
         progressTimer_.start();
     });
+    if (workerProgress_) workerProgress_->ShowProgressDisplay();
 }
 
 void CreateAlbumRunner::Report(const WalkProgress& progress)
 {
-    const std::lock_guard lock(progressMutex_);
-    latestProgress_ = progress.text;
-    progressChanged_ = true;
+    {
+        const std::lock_guard lock(progressMutex_);
+        latestProgress_ = progress.text;
+        progressChanged_ = true;
+    }
+    if (workerProgress_) workerProgress_->Report(progress);
 }
 
 void CreateAlbumRunner::HideProgressDisplay()
 {
-    OnUiThread([this] {
+    HideRow();
+    if (workerProgress_) workerProgress_->HideProgressDisplay();
+}
+
+void CreateAlbumRunner::HideRow()
+{
+    Post([this] {
         progressTimer_.stop();
         emit progressDisplayChanged(false);
     });

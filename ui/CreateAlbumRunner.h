@@ -5,10 +5,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 
-#include "generator/AlbumJob.h"
 #include "generator/CreateAlbumCommand.h"
 #include "generator/ProgressReporter.h"
 #include "platform/UserMessages.h"
@@ -17,22 +18,27 @@
 namespace pictavelo {
 
 // Runs Create Album on a worker thread, so that the window keeps painting while the album
-// is written. The command's messages and its question are shown on the UI thread while
-// the worker waits for the answer. Its progress text is kept as it comes and shown at most
-// ten times a second: the eye cannot follow faster, and a hundred thousand photos are not
-// slowed down by redrawing for each.
+// is written. The run gets its own copy of the settings. The command's messages and its
+// question are shown on the UI thread while the worker waits for the answer; nothing else
+// makes the worker wait for the UI thread. Its progress text is kept as it comes and shown
+// at most ten times a second: the eye cannot follow faster, and a hundred thousand photos
+// are not slowed down by redrawing for each.
 class CreateAlbumRunner : public QObject, private UserMessages, private ProgressReporter {
     Q_OBJECT
 
 public:
     // messages shows the command's messages on the UI thread; programFolder holds the icons.
-    CreateAlbumRunner(UserMessages& messages, std::string programFolder, QObject* parent = nullptr);
-    // Waits for a running command, which cannot be stopped part-way.
+    // workerProgress, when given, is told of the progress as well, on the worker thread.
+    CreateAlbumRunner(UserMessages& messages, std::string programFolder, ProgressReporter* workerProgress = nullptr,
+                      QObject* parent = nullptr);
+    // Waits for a running command, which cannot be stopped part-way. What the run still asks
+    // of the window is answered at once: messages are dropped and the question is answered
+    // No. So the wait never waits on the worker waiting on this thread.
     ~CreateAlbumRunner() override;
 
-    // settings and job belong to the worker until finished() is emitted.
-    void Start(AlbumSettings& settings, AlbumJob& job);
-    bool IsRunning() const { return watcher_.isRunning(); }
+    void Start(AlbumSettings settings);
+    // From Start until finished() has been emitted.
+    bool IsRunning() const { return running_; }
 
 signals:
     void progressDisplayChanged(bool shown);
@@ -47,20 +53,32 @@ private:
     void Report(const WalkProgress& progress) override;
     void HideProgressDisplay() override;
 
-    // Runs work on the UI thread and waits for it.
-    template <typename Work>
-    void OnUiThread(Work work);
+    // Worker thread: the run, with every exception turned into a failed result.
+    CreateAlbumResult Run(AlbumSettings settings);
+    // Worker thread: queues work for the UI thread, unless the runner is going away.
+    void Post(std::function<void()> work);
+    // Worker thread: runs the question on the UI thread and waits for its answer; false
+    // when the runner goes away first.
+    bool Ask(std::function<bool()> question);
+    // Worker thread: hides the progress row, also after a run that a throw ended.
+    void HideRow();
     // UI thread: puts the latest progress text into the row, when it has changed.
     void ShowLatestProgress();
 
     UserMessages& messages_;
     std::string programFolder_;
+    ProgressReporter* workerProgress_;
     QFutureWatcher<CreateAlbumResult> watcher_;
     QTimer progressTimer_;
+    bool running_ = false;
 
     std::mutex progressMutex_;
     std::string latestProgress_;  // guarded by progressMutex_
     bool progressChanged_ = false;  // guarded by progressMutex_
+
+    std::mutex callMutex_;
+    std::condition_variable callAnswered_;
+    bool closing_ = false;  // guarded by callMutex_
 };
 
 }  // namespace pictavelo

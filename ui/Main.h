@@ -2,11 +2,10 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <string>
 
-#include "generator/AlbumJob.h"
 #include "generator/CreateAlbumCommand.h"
+#include "generator/ProgressReporter.h"
 #include "platform/UserMessages.h"
 #include "settings/AlbumSettings.h"
 #include "settings/SettingsStore.h"
@@ -16,15 +15,13 @@
 #include "ui/HtmlHelp.h"
 #include "ui/Pickers.h"
 
-class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 
 namespace pictavelo {
 
-class ColourBox;
+class AlbumForm;
 class CreateAlbumRunner;
 class PositionToolbar;
 
@@ -32,13 +29,15 @@ class PositionToolbar;
 struct MainServices {
     SettingsStore& store;
     UserMessages& messages;     // the window's message boxes, also those of Create Album
-    DialogPlatform& dialogs;    // the file, colour and folder choosers
+    DialogPlatform& dialogs;    // the choosers, the input box and the caption window
     DialogRunner& dialogRunner;  // runs the tip of the day and the About box
     std::string programFolder;  // icons, Themes, tips.txt and the help pages
+    ProgressReporter* workerProgress = nullptr;  // also told of Create Album's progress, on its worker
 };
 
-// The main window: the album settings, the menus and toolbar that start every command, and
-// the progress row of Create Album.
+// The main window, the shell of the program's commands: it owns the album settings, which
+// its form shows, and holds the menus and the toolbar that start every command and the
+// progress row of Create Album.
 class Main : public QMainWindow {
     Q_OBJECT
 
@@ -46,12 +45,14 @@ public:
     explicit Main(MainServices services, QWidget* parent = nullptr);
     ~Main() override;
 
-    // Loads the stored design settings, resets the album job, shows the tip of the day when
-    // the store asks for it, and only then the window, centred on the screen.
+    // Loads the stored design settings, shows the tip of the day when the store asks for it,
+    // and only then the window, centred on the screen.
     void Start();
 
     const AlbumSettings& Settings() const { return settings_; }
     bool IsCreatingAlbum() const;
+    // The home page of the album created last, which the Edit command opens.
+    const std::string& AlbumToEdit() const { return albumToEdit_; }
     const HtmlHelp& Help() const { return help_; }
 
 signals:
@@ -63,10 +64,7 @@ protected:
 private:
     void BuildMenus();
     void BuildToolbar();
-    QWidget* BuildForm();
-    QWidget* BuildPathsFrame();
-    QWidget* BuildFormatFrame();
-    QWidget* BuildSoundsFrame();
+    QWidget* BuildCentralWidget();
     QWidget* BuildProgressRow(QWidget* parent);
 
     void NewAlbum();
@@ -85,37 +83,25 @@ private:
 
     void SetEditAvailable(bool available);
     void SetInputEnabled(bool enabled);
-    // Puts the settings into every box but the album title, which the user types.
-    void ShowSettings();
-    QWidget* FieldWidget(InputField field) const;
 
     MainServices services_;
     AlbumSettings settings_;
-    AlbumJob job_;
+    std::string albumToEdit_;
     CommonDialog commonDialog_;
     Pickers pickers_;
     HtmlHelp help_;
     CreateAlbumRunner* runner_;
 
     PositionToolbar* toolbar_ = nullptr;
-    QMenu* mnuEdit_ = nullptr;
-    QAction* mnuEditAlbum_ = nullptr;
-    QAction* mnuMake_ = nullptr;
-    QAction* mnuPreview_ = nullptr;
-    QAction* mnuDefault_ = nullptr;
-    QAction* mnuTopics_ = nullptr;
-
-    QWidget* form_ = nullptr;  // every control that takes input
-    QLineEdit* txtAlbumName_ = nullptr;
-    std::array<QLineEdit*, 4> pathBoxes_{};
-    std::array<ColourBox*, 7> colourBoxes_{};
-    QComboBox* txtFont_ = nullptr;
-    QLineEdit* txtMP3_ = nullptr;
-    QCheckBox* chkLoop_ = nullptr;
-    QCheckBox* chkCover_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLineEdit* txtProcessing_ = nullptr;
-    int labelColumnWidth_ = 0;
+    QMenu* editMenu_ = nullptr;
+    QAction* editAlbumItem_ = nullptr;
+    QAction* createAlbumItem_ = nullptr;
+    QAction* previewItem_ = nullptr;
+    QAction* saveDefaultsItem_ = nullptr;
+    QAction* helpTopicsItem_ = nullptr;
+    AlbumForm* form_ = nullptr;  // every control that takes input
+    QLabel* progressLabel_ = nullptr;
+    QLineEdit* progressBox_ = nullptr;
 };
 
 }  // namespace pictavelo

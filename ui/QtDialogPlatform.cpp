@@ -3,7 +3,9 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QInputDialog>
 
+#include "ui/CaptionText.h"
 #include "ui/QtColour.h"
 
 namespace pictavelo {
@@ -56,6 +58,23 @@ std::optional<std::string> QtDialogPlatform::BrowseForFolder(QWidget* owner, con
     const auto folder = QFileDialog::getExistingDirectory(owner, QString::fromStdString(title), QDir::homePath());
     if (folder.isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(folder).toStdString();
+}
+
+std::optional<std::string> QtDialogPlatform::InputBox(QWidget* owner, const std::string& prompt,
+                                                     const std::string& title, const std::string& proposed)
+{
+    bool ok = false;
+    const auto text = QInputDialog::getText(owner, QString::fromStdString(title), QString::fromStdString(prompt),
+                                            QLineEdit::Normal, QString::fromStdString(proposed), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+}
+
+std::optional<std::string> QtDialogPlatform::EditCaption(QWidget* owner, const std::string& caption)
+{
+    CaptionText window(caption, owner);
+    if (window.exec() != QDialog::Accepted) return std::nullopt;
+    return window.Caption();
 }
 
 QStringList QtDialogPlatform::NameFilters(const std::string& filter)

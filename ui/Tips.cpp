@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/PathText.h"
+#include "ui/NamedControls.h"
 
 namespace pictavelo {
 
@@ -37,20 +38,6 @@ QStringList ReadTips(const std::string& path)
     return lines;
 }
 
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
 }  // namespace
 
 Tips::Tips(SettingsStore& store, const std::string& programFolder, QWidget* parent)
@@ -70,15 +57,15 @@ Tips::Tips(SettingsStore& store, const std::string& programFolder, QWidget* pare
     white.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(white);
 
-    auto* picture = MakeLabel("Picture1", {}, panel);
+    auto* picture = NamedControls::Label("Picture1", {}, panel);
     picture->setPixmap(QIcon(":/icons/tip.png").pixmap(41, 41));
     picture->setFixedSize(41, 41);
-    auto* heading = MakeLabel("Text3", "Did you know ....", panel);
+    auto* heading = NamedControls::Label("Text3", "Did you know ....", panel);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
-    tipText_ = MakeLabel("Text2", {}, panel);
+    tipText_ = NamedControls::Label("Text2", {}, panel);
     tipText_->setTextFormat(Qt::PlainText);
     tipText_->setWordWrap(true);
     tipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -95,9 +82,9 @@ Tips::Tips(SettingsStore& store, const std::string& programFolder, QWidget* pare
     panelLayout->setRowStretch(1, 1);
     panelLayout->setColumnStretch(1, 1);
 
-    auto* ok = MakeButton("Command1", "&OK", this);
+    auto* ok = NamedControls::Button("Command1", "&OK", this);
     ok->setDefault(true);
-    auto* next = MakeButton("Command2", "&Next Tip", this);
+    auto* next = NamedControls::Button("Command2", "&Next Tip", this);
     showAtStartup_ = new QCheckBox("&Show Tips at Startup", this);
     showAtStartup_->setObjectName("chkLoadTipsAtStartup");
 

@@ -13,8 +13,8 @@
 #include "ui/MessageBoxes.h"
 #include "ui/ModalDialogRunner.h"
 #include "ui/QtDialogPlatform.h"
-#include "ui/ScreenshotTour.h"
-#include "ui/UnattendedRun.h"
+#include "ui/tools/ScreenshotTour.h"
+#include "ui/tools/UnattendedRun.h"
 
 using namespace pictavelo;
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "TestHelpers.h"
-#include "generator/AlbumJob.h"
 #include "generator/CreateAlbumCommand.h"
 #include "generator/ProgressReporter.h"
 #include "platform/UserMessages.h"
@@ -80,17 +79,16 @@ protected:
         return settings;
     }
 
-    CreateAlbumResult Create(AlbumSettings& settings)
+    CreateAlbumResult Create(const AlbumSettings& settings)
     {
         CreateAlbumCommand command(messages, progress, ProgramFolder().string());
-        return command.Run(settings, job);
+        return command.Run(settings);
     }
 
     TemporaryFolder temp;
     std::vector<std::string> log;
     RecordingMessages messages{log};
     RecordingProgress progress{log};
-    AlbumJob job;
 };
 
 }  // namespace pictavelo::test

@@ -113,7 +113,7 @@ TEST_F(AlbumFixture, TellsWhereTheAlbumIsThenHidesTheProgress)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "The album has been created in " + (temp / "album"));
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
-    EXPECT_EQ(job.SectionNames().size(), 1u) << "the job is reset for the next run";
+    EXPECT_EQ(result.albumPath, temp / "album/album.htm") << "the album the Edit command opens";
 
     std::vector<std::string> texts;
     for (const auto& report : progress.reports) texts.push_back(report.text);
@@ -124,7 +124,7 @@ TEST_F(AlbumFixture, TellsWhereTheAlbumIsThenHidesTheProgress)
     EXPECT_EQ(progress.reports.back().photoCount, 2u);
 }
 
-TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndResetsTheJob)
+TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndTheNextRunStartsAfresh)
 {
     MakePhotos(Photos(), {"a.jpg"});
     fs::remove(ProgramFolder() / "home.gif");
@@ -138,7 +138,6 @@ TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndResetsTheJob)
                                           (ProgramFolder() / "home.gif").string() + "\": No such file or directory");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(log.back(), "hide progress");
-    EXPECT_EQ(job.SectionNames().size(), 1u);
 
     WriteFile(ProgramFolder() / "home.gif", "GIF89a");
     EXPECT_EQ(Create(settings).outcome, Outcome::Created);
@@ -151,7 +150,7 @@ struct BlockedFolderCase {
 
 class UnwritableAlbumTest : public AlbumFixture, public testing::WithParamInterface<BlockedFolderCase> {};
 
-TEST_P(UnwritableAlbumTest, StopsTheRunNamingTheFileAndResetsTheJob)
+TEST_P(UnwritableAlbumTest, StopsTheRunNamingTheFile)
 {
     MakePhotos(Photos(), {"Summer/a.jpg"});
     WriteFile(temp.Path() / "album" / GetParam().folder, "a file where the folder should be");
@@ -163,7 +162,7 @@ TEST_P(UnwritableAlbumTest, StopsTheRunNamingTheFileAndResetsTheJob)
     EXPECT_EQ(result.message, "The album could not be created.\r\nCannot write \"" +
                                   (temp / "album/" + GetParam().firstFileWritten) + "\": Not a directory");
     EXPECT_EQ(log.back(), "hide progress");
-    EXPECT_EQ(job.SectionNames().size(), 1u);
+    EXPECT_EQ(result.albumPath, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, UnwritableAlbumTest,

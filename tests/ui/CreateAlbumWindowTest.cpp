@@ -13,9 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
+#include "ui/ColourBox.h"
 #include "ui/PositionToolbar.h"
 
 namespace pictavelo::test {
@@ -23,6 +26,9 @@ namespace pictavelo::test {
 namespace {
 
 using Outcome = CreateAlbumResult::Outcome;
+
+// How long a test waits for the window before it fails: long, as no test bets on speed.
+constexpr int kPatience = 60000;
 
 // A photos folder and a place for albums in one temporary folder.
 struct AlbumPlace {
@@ -74,31 +80,24 @@ class CreateAlbumWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The core's tests check the messages; here, that one is shown and where the focus goes.
     void theChecksRunInOrderAndFocusTheFieldToFix_data()
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("photos");
         QTest::addColumn<QString>("album");  // "", "beside" the photos or "inside" them
-        QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const QString noTitle = "Please enter an Album Title";
-        QTest::newRow("nothing filled") << "" << false << "" << noTitle << "txtAlbumName";
-        QTest::newRow("all but the title") << "" << true << "beside" << noTitle << "txtAlbumName";
-        QTest::newRow("no photos folder") << "Trip" << false << "beside" << "Please select the Photos folder"
-                                          << "txtImagesFolder";
-        QTest::newRow("no album file") << "Trip" << true << "" << "Please select the Save Album As field"
-                                       << "txtDestPath";
-        QTest::newRow("album in the photos folder")
-            << "Trip" << true << "inside"
-            << "The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder."
-            << "txtAlbumName";
+        QTest::newRow("nothing filled") << "" << false << "" << "txtAlbumName";
+        QTest::newRow("all but the title") << "" << true << "beside" << "txtAlbumName";
+        QTest::newRow("no photos folder") << "Trip" << false << "beside" << "txtImagesFolder";
+        QTest::newRow("no album file") << "Trip" << true << "" << "txtDestPath";
+        QTest::newRow("album in the photos folder") << "Trip" << true << "inside" << "txtAlbumName";
     }
     void theChecksRunInOrderAndFocusTheFieldToFix()
     {
         QFETCH(QString, title);
         QFETCH(bool, photos);
         QFETCH(QString, album);
-        QFETCH(QString, message);
         QFETCH(QString, focus);
         AlbumPlace place;
         TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
@@ -113,10 +112,6 @@ private slots:
         QVERIFY(harness.CreateAlbum());
 
         QCOMPARE(harness.messages.Shown().size(), std::size_t(1));
-        const auto& shown = harness.messages.Shown().front();
-        QCOMPARE(Q(shown.text), message);
-        QCOMPARE(Q(shown.caption), "Pictavelo");
-        QCOMPARE(shown.icon, MessageIcon::Warning);
         QCOMPARE(harness.Window().focusWidget()->objectName(), focus);
         QVERIFY(!QDir(place.AlbumFolder()).exists());
         QCOMPARE(TestFiles::FilesUnder(place.Photos()).keys(), QStringList{"a.jpg"});
@@ -146,11 +141,6 @@ private slots:
         QVERIFY(harness.CreateAlbum());
 
         QCOMPARE(harness.messages.Questions().size(), std::size_t(1));
-        const auto& question = harness.messages.Questions().front();
-        QCOMPARE(Q(question.text), "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be "
-                                   "overwritten. Do you want to continue?");
-        QCOMPARE(Q(question.caption), "Pictavelo");
-        QCOMPARE(question.icon, MessageIcon::Information);
         QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), yes ? Outcome::Created : Outcome::Declined);
         QCOMPARE(QFile::exists(place.AlbumFile()), yes);
         QCOMPARE(TestFiles::Read(place.AlbumFolder() + "/notes.txt"), "mine");
@@ -177,17 +167,17 @@ private slots:
 
         QVERIFY(harness.CreateAlbum());
 
-        QCOMPARE(harness.messages.ShownTexts(),
-                 std::vector<std::string>{"The album has been created in " + place.AlbumFolder().toStdString()});
-        QCOMPARE(harness.messages.Shown().front().icon, MessageIcon::Information);
+        QCOMPARE(harness.messages.Shown().size(), std::size_t(1));
         QVERIFY(rowShown);
         QCOMPARE(progressText, "Pass: 4 " + place.Photos() + "/b.jpg");
         QVERIFY(!harness.Find<QLabel>("Label2")->isVisible());
         QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
         QVERIFY(EditAvailable(harness));
+        QCOMPARE(Q(harness.Window().AlbumToEdit()), place.AlbumFile());
 
         harness.Trigger("mnuFileNew");
         QVERIFY(!EditAvailable(harness));
+        QCOMPARE(Q(harness.Window().AlbumToEdit()), "");
     }
 
     void aRunThatStopsEarlyLeavesTheEditCommandAsItWas()
@@ -204,7 +194,7 @@ private slots:
         QVERIFY(harness.CreateAlbum());
         QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Failed);
         QVERIFY(!EditAvailable(harness));
-        QVERIFY(harness.messages.ShownTexts().back().starts_with("The album could not be created.\r\n"));
+        QCOMPARE(harness.messages.Shown().size(), std::size_t(1));
         QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
 
         harness.dialogs.AnswerFile(std::nullopt);
@@ -261,42 +251,185 @@ private slots:
         for (const auto& file : expected.keys()) QVERIFY2(written[file] == expected[file], qPrintable(file));
     }
 
+    // Every colour box, through its "..." button, colours its own part of the album. The
+    // boxes get distinct colours, so a box tied to another's rule shows.
+    void everyColourBoxColoursItsPartOfTheAlbum()
+    {
+        struct ColourRow {
+            const char* box;
+            const char* button;
+            ColourNumber colour;
+            const char* file;  // in the album folder
+            QString text;      // what the colour makes of the file
+        };
+        const std::vector<ColourRow> rows = {
+            {"txtBackColour", "btnBackColour", MakeColourNumber(0x0A, 0x14, 0x1E), "album.htm",
+             R"(<body bgcolor = "#0A141E">)"},
+            {"txtTitleForeground", "btnTitleForeground", MakeColourNumber(0x1E, 0x0A, 0x14), "Styles/styles.css",
+             "font-size: 16pt; color: #1E0A14;"},
+            {"txtSectionForeground", "btnSectionForeground", MakeColourNumber(0x14, 0x1E, 0x0A), "Styles/styles.css",
+             "font-size: 14pt; color: #141E0A;"},
+            {"txtSectionBackground", "btnSectionBackColour", MakeColourNumber(0x28, 0x32, 0x3C), "Styles/styles.css",
+             "background-color: #28323C; text-align: left;"},
+            {"txtContentForeground", "btnContentForeground", MakeColourNumber(0x3C, 0x28, 0x32), "Styles/styles.css",
+             "font-size: 10pt; color: #3C2832; background-color:"},
+            {"txtContentBackground", "btnContentBackground", MakeColourNumber(0x32, 0x3C, 0x28), "Styles/styles.css",
+             "background-color: #323C28; margin-top:"},
+            {"txtLinkColour", "btnLinkColour", MakeColourNumber(0x46, 0x50, 0x5A), "Styles/styles.css",
+             "a:hover {text-decoration: underline; color: #46505A}"},
+        };
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Colours", place.Photos(), place.AlbumFile());
+        for (const auto& row : rows) {
+            harness.dialogs.AnswerColour(row.colour);
+            harness.Click(row.button);
+        }
+
+        QVERIFY(harness.CreateAlbum());
+
+        QStringList missing;
+        for (const auto& row : rows) {
+            if (harness.Find<ColourBox>(row.box)->Colour() != row.colour)
+                missing << QStringLiteral("%1 shows another colour").arg(row.box);
+            if (!QString::fromLatin1(TestFiles::Read(place.AlbumFolder() + "/" + row.file)).contains(row.text))
+                missing << QStringLiteral("%1: %2").arg(row.box, row.text);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join("; ")));
+    }
+
     void theWindowKeepsPaintingButTakesNoInputWhileItWorks()
     {
         AlbumPlace place;
-        constexpr int kFolders = 60;
-        constexpr int kPhotosPerFolder = 100;
-        for (int folder = 0; folder < kFolders; ++folder) {
-            for (int photo = 0; photo < kPhotosPerFolder; ++photo)
-                TestFiles::Write(place.Photos() + QStringLiteral("/Roll %1/%2.jpg").arg(folder).arg(photo), "J");
-        }
+        constexpr int kPhotos = 6;
+        for (int photo = 1; photo <= kPhotos; ++photo)
+            TestFiles::Write(place.Photos() + QStringLiteral("/Roll %1/%2.jpg").arg(photo % 2).arg(photo), "J");
         WindowHarness harness;
         harness.Window().Start();
         FillAlbum(harness, "Many", place.Photos(), place.AlbumFile());
         auto* progress = harness.Find<QLineEdit>("txtProcessing");
         PaintCounter painted;
         progress->installEventFilter(&painted);
-        QStringList textsWhileRunning;
-        connect(progress, &QLineEdit::textChanged, this, [&](const QString& text) {
-            if (harness.Window().IsCreatingAlbum()) textsWhileRunning << text;
+        QStringList texts;
+        connect(progress, &QLineEdit::textChanged, this, [&](const QString& text) { texts << text; });
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+        harness.progress.HoldAt(2, 1);
+
+        harness.Trigger("mnuMake");
+        QVERIFY(harness.progress.WaitUntilHeld());
+        QTRY_COMPARE_WITH_TIMEOUT(progress->text(), Q(harness.progress.HeldText()), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(painted.paints > 0, kPatience);
+        QVERIFY(harness.Window().IsCreatingAlbum());
+        QVERIFY(!harness.Window().menuBar()->isEnabled());
+        QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->isEnabled());
+        QTest::keyClicks(harness.Find<QLineEdit>("txtAlbumName"), "x");
+        QCOMPARE(harness.Find<QLineEdit>("txtAlbumName")->text(), "Many");
+
+        // While this thread is busy the worker reports every photo of two passes; the row
+        // then shows the latest, not each of them in turn.
+        texts.clear();
+        painted.paints = 0;
+        harness.progress.HoldAt(4, kPhotos);
+        QVERIFY(harness.progress.WaitUntilHeld());
+        QTRY_COMPARE_WITH_TIMEOUT(progress->text(), Q(harness.progress.HeldText()), kPatience);
+        QCOMPARE(texts, QStringList{Q(harness.progress.HeldText())});
+        QTRY_VERIFY_WITH_TIMEOUT(painted.paints > 0, kPatience);
+
+        harness.progress.Open();
+        QVERIFY(finished.wait(kPatience));
+        QVERIFY(!harness.Window().IsCreatingAlbum());
+        QVERIFY(harness.Window().menuBar()->isEnabled());
+        QVERIFY(harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
+        QCOMPARE(QDir(place.AlbumFolder() + "/Photos").entryList(QDir::Files).size(), kPhotos);
+    }
+
+    void theWindowStaysOpenUntilTheRunEnds()
+    {
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+        harness.progress.HoldAt(4, 1);
+        harness.Trigger("mnuMake");
+        QVERIFY(harness.progress.WaitUntilHeld());
+
+        QVERIFY(!harness.Window().close());
+        QVERIFY(harness.Window().isVisible());
+
+        harness.progress.Open();
+        QVERIFY(finished.wait(kPatience));
+        QVERIFY(harness.Window().close());
+    }
+
+    // What follows Exit, or the end of the program's event loop, while a run goes on: the
+    // window goes away at once, waiting for the run without answering it.
+    void theWindowGoingAwayDuringARunEndsTheRunWithoutHanging_data()
+    {
+        QTest::addColumn<bool>("folderInUse");  // the run asks before writing into it
+        QTest::newRow("while it asks") << true;
+        QTest::newRow("while it writes") << false;
+    }
+    void theWindowGoingAwayDuringARunEndsTheRunWithoutHanging()
+    {
+        QFETCH(bool, folderInUse);
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        if (folderInUse) TestFiles::Write(place.AlbumFolder() + "/notes.txt", "mine");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        harness.messages.Clear();
+        harness.progress.HoldAt(4, 1);
+        harness.Trigger("mnuMake");
+        if (!folderInUse) {
+            QVERIFY(harness.progress.WaitUntilHeld());
+            // Let go, the worker goes on to its last message while the window goes.
+            harness.progress.Open();
+        }
+
+        harness.DestroyWindow();
+
+        // The question went unanswered, which is No; an album begun was finished.
+        QVERIFY(harness.messages.Questions().empty());
+        QVERIFY(harness.messages.Shown().empty());
+        QCOMPARE(QFile::exists(place.AlbumFolder() + "/autorun.inf"), !folderInUse);
+        QCOMPARE(QFile::exists(place.AlbumFile()), !folderInUse);
+    }
+
+    void anErrorThatTheCommandDoesNotCatchEndsTheRunWithAMessage_data()
+    {
+        QTest::addColumn<bool>("standard");  // a std::exception, or anything else thrown
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("std::exception") << true << "the disk went away";
+        QTest::newRow("anything else") << false << "An unexpected error occurred.";
+    }
+    void anErrorThatTheCommandDoesNotCatchEndsTheRunWithAMessage()
+    {
+        QFETCH(bool, standard);
+        QFETCH(QString, cause);
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        harness.progress.ThrowAtStart([standard] {
+            if (standard) throw std::runtime_error("the disk went away");
+            throw 42;
         });
         QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
 
-        harness.Trigger("mnuMake");
-        QVERIFY(harness.Window().IsCreatingAlbum());
-        QTRY_VERIFY_WITH_TIMEOUT(textsWhileRunning.size() >= 3 || !finished.isEmpty(), 60000);
-        QVERIFY2(finished.isEmpty(), "the run ended before the row had changed three times");
-        QVERIFY(painted.paints > 0);
-        QVERIFY(!harness.Window().menuBar()->isEnabled());
-        QVERIFY(!harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
-        QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->isEnabled());
+        QVERIFY(harness.CreateAlbum());
 
-        QVERIFY(finished.wait(120000));
-        // The row follows the run a few times a second, not at every photo of every pass.
-        QVERIFY(textsWhileRunning.size() < kFolders * kPhotosPerFolder * 4 / 10);
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Failed);
+        QCOMPARE(harness.messages.ShownTexts(), std::vector<std::string>{FailedResult(cause.toStdString()).message});
+        QCOMPARE(harness.messages.Shown().front().icon, MessageIcon::Warning);
+        QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
         QVERIFY(harness.Window().menuBar()->isEnabled());
-        QVERIFY(harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
-        QCOMPARE(QDir(place.AlbumFolder() + "/Photos").entryList(QDir::Files).size(), kFolders * kPhotosPerFolder);
+        QVERIFY(!EditAvailable(harness));
     }
 };
 

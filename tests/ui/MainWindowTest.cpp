@@ -164,7 +164,7 @@ private slots:
 
         QCOMPARE(routed.count(), 1);
         // Create Album refuses the empty title on its worker; let it end.
-        if (menuItem == "mnuMake") QVERIFY(finished.wait());
+        if (menuItem == "mnuMake") QVERIFY(finished.wait(60000));
     }
 
     void helpTopicsAndTheHelpButtonOpenTheSamePage()

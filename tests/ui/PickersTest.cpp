@@ -69,12 +69,41 @@ private slots:
         const auto& request = bench.dialogs.LastRequest();
         QCOMPARE(request.kind, ScriptedDialogs::Kind::Save);
         QCOMPARE(Q(request.properties.FileName), proposed);
-        QCOMPARE(Q(request.properties.DialogTitle), "Save Album As");
-        QCOMPARE(Q(request.properties.DefaultExt), "htm");
-        QCOMPARE(Q(request.properties.Filter), "HTML Files|*.htm;*.html");
-        QCOMPARE(Q(request.properties.InitDir), "/");
-        QCOMPARE(request.properties.Flags, 4100);
-        QVERIFY(request.properties.CancelError);
+    }
+
+    // What a picker sets whatever came before it; what it leaves as it finds it is checked
+    // by thePickersPresetTheirOwnFileAndKeepWhatTheyDoNotSet.
+    void eachPickerSetsItsOwnDialogProperties_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("defaultExt");
+        QTest::addColumn<QString>("initDir");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("Save Album As") << "album" << "Save Album As" << "HTML Files|*.htm;*.html" << "htm" << "/"
+                                       << 4100;
+        QTest::newRow("background image") << "background" << "Select Background Image" << "GIF Files|*.gif" << "gif"
+                                          << QString(kProgramFolder) + "/Themes/" << 2048;
+    }
+    void eachPickerSetsItsOwnDialogProperties()
+    {
+        QFETCH(QString, picker);
+        QFETCH(QString, title);
+        QFETCH(QString, filter);
+        QFETCH(QString, defaultExt);
+        QFETCH(QString, initDir);
+        QFETCH(int, flags);
+        PickerBench bench;
+        bench.Do(picker + ":cancel");
+
+        const auto& properties = bench.dialogs.LastRequest().properties;
+        QCOMPARE(Q(properties.DialogTitle), title);
+        QCOMPARE(Q(properties.Filter), filter);
+        QCOMPARE(Q(properties.DefaultExt), defaultExt);
+        QCOMPARE(Q(properties.InitDir), initDir);
+        QCOMPARE(properties.Flags, flags);
+        QVERIFY(properties.CancelError);
     }
 
     void aChosenAlbumFileGivesItsFolderAndName_data()
@@ -145,12 +174,6 @@ private slots:
         PickerBench bench;
         bench.Do("background:" + chosen);
 
-        const auto& request = bench.dialogs.LastRequest().properties;
-        QCOMPARE(Q(request.DialogTitle), "Select Background Image");
-        QCOMPARE(Q(request.InitDir), QString(kProgramFolder) + "/Themes/");
-        QCOMPARE(Q(request.Filter), "GIF Files|*.gif");
-        QCOMPARE(Q(request.DefaultExt), "gif");
-        QCOMPARE(request.Flags, 2048);
         const auto expected = accepted ? chosen : QString();
         QCOMPARE(Q(bench.settings.Design.BackImage), expected);
         QCOMPARE(Q(bench.settings.BackImagePath), expected);

@@ -37,4 +37,19 @@ std::optional<std::string> ScriptedDialogs::BrowseForFolder(QWidget*, const std:
     return Next(folders_);
 }
 
+std::optional<std::string> ScriptedDialogs::InputBox(QWidget*, const std::string& prompt, const std::string& title,
+                                                     const std::string& proposed)
+{
+    CommonDialogProperties properties;
+    properties.DialogTitle = title;
+    requests_.push_back({Kind::Input, properties, prompt, proposed});
+    return Next(inputs_);
+}
+
+std::optional<std::string> ScriptedDialogs::EditCaption(QWidget*, const std::string& caption)
+{
+    requests_.push_back({Kind::Caption, {}, {}, caption});
+    return Next(captions_);
+}
+
 }  // namespace pictavelo::test

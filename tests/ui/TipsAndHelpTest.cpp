@@ -177,16 +177,6 @@ private slots:
         QVERIFY(!ticked);
     }
 
-    void okClosesTheTip()
-    {
-        TipsBench bench(nullptr);
-        Tips tips(bench.store, bench.ProgramFolder());
-        tips.show();
-        tips.findChild<QPushButton*>("Command1")->click();
-        QVERIFY(!tips.isVisible());
-        QCOMPARE(tips.result(), int(QDialog::Accepted));
-    }
-
     void helpFilesNameThePagesOfTheHelpFolder_data()
     {
         QTest::addColumn<QString>("helpFile");

@@ -7,9 +7,12 @@ namespace pictavelo::test {
 WindowHarness::WindowHarness(std::string programFolder)
     : registry(settingsFolder.filePath("Pictavelo").toStdString()),
       store(registry, messages),
-      window_(std::make_unique<Main>(MainServices{store, messages, dialogs, dialogRunner, std::move(programFolder)}))
+      window_(std::make_unique<Main>(
+          MainServices{store, messages, dialogs, dialogRunner, std::move(programFolder), &progress}))
 {
 }
+
+WindowHarness::~WindowHarness() { progress.Open(); }
 
 bool WindowHarness::CreateAlbum()
 {

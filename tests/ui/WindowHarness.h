@@ -10,6 +10,7 @@
 #include "RecordingDialogRunner.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"
+#include "ScriptedProgress.h"
 #include "settings/RegistryFile.h"
 #include "settings/SettingsStore.h"
 #include "ui/Main.h"
@@ -17,10 +18,13 @@
 namespace pictavelo::test {
 
 // A main window over scripted message boxes, choosers and dialogs, with a settings store
-// of its own in a temporary folder. The window is made but not started.
+// of its own in a temporary folder, and Create Album's progress scripted on its worker.
+// The window is made but not started.
 class WindowHarness {
 public:
     explicit WindowHarness(std::string programFolder = PICTAVELO_PROGRAM_FOLDER);
+    // Lets a held worker go on before the window goes, as the window waits for its run.
+    ~WindowHarness();
 
     Main& Window() { return *window_; }
 
@@ -35,6 +39,8 @@ public:
     void Click(const char* button) { Find<QPushButton>(button)->click(); }
     // Starts Create Album and waits until it has ended; false when it did not end in time.
     bool CreateAlbum();
+    // Destroys the window, as the program does after Exit.
+    void DestroyWindow() { window_.reset(); }
 
     QTemporaryDir settingsFolder;
     RegistryFile registry;  // in the folder "Pictavelo" of settingsFolder, made at the first write
@@ -42,6 +48,7 @@ public:
     SettingsStore store;
     ScriptedDialogs dialogs;
     RecordingDialogRunner dialogRunner;
+    ScriptedProgress progress;
 
 private:
     std::unique_ptr<Main> window_;

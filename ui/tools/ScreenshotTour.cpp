@@ -1,4 +1,4 @@
-#include "ui/ScreenshotTour.h"
+#include "ui/tools/ScreenshotTour.h"
 
 #include <QAction>
 #include <QCoreApplication>

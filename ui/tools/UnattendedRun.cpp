@@ -1,4 +1,4 @@
-#include "ui/UnattendedRun.h"
+#include "ui/tools/UnattendedRun.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -34,6 +34,13 @@ std::optional<std::string> UnattendedRun::ShowSave(QWidget*, const CommonDialogP
 std::optional<ColourNumber> UnattendedRun::ShowColor(QWidget*, const CommonDialogProperties&) { return std::nullopt; }
 
 std::optional<std::string> UnattendedRun::BrowseForFolder(QWidget*, const std::string&) { return photosFolder_; }
+
+std::optional<std::string> UnattendedRun::InputBox(QWidget*, const std::string&, const std::string&, const std::string&)
+{
+    return std::nullopt;
+}
+
+std::optional<std::string> UnattendedRun::EditCaption(QWidget*, const std::string&) { return std::nullopt; }
 
 // The tip of the day is closed before anyone could read it.
 void UnattendedRun::Run(QDialog&) {}

@@ -25,6 +25,9 @@ public:
     std::optional<std::string> ShowSave(QWidget* owner, const CommonDialogProperties& properties) override;
     std::optional<ColourNumber> ShowColor(QWidget* owner, const CommonDialogProperties& properties) override;
     std::optional<std::string> BrowseForFolder(QWidget* owner, const std::string& title) override;
+    std::optional<std::string> InputBox(QWidget* owner, const std::string& prompt, const std::string& title,
+                                        const std::string& proposed) override;
+    std::optional<std::string> EditCaption(QWidget* owner, const std::string& caption) override;
 
     void Run(QDialog& dialog) override;
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMargins>
+#include <QWidget>
+
+#include <array>
+#include <initializer_list>
+
+#include "generator/CreateAlbumCommand.h"
+#include "settings/AlbumSettings.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+namespace pictavelo {
+
+class ColourBox;
+class Pickers;
+
+// The controls that show an album's settings: the album title and the frames Paths,
+// Format and Sounds. What the user changes goes into the settings at once: the title as it
+// is typed, the font style and the sound options as they are chosen, paths and colours
+// through the pickers of the "..." buttons.
+class AlbumForm : public QWidget {
+    Q_OBJECT
+
+public:
+    // alignedCaptions: the captions of rows outside the form whose boxes line up with its own.
+    AlbumForm(AlbumSettings& settings, Pickers& pickers, std::initializer_list<const char*> alignedCaptions,
+              QWidget* parent = nullptr);
+
+    // Puts the settings into every box but the album title, which the user types.
+    void ShowSettings();
+    void ClearAlbumTitle();
+    // The box of a field that a refused command hands the focus to.
+    QWidget* FieldWidget(InputField field) const;
+
+    // For a row outside the form to line up with its rows: the width of the label column
+    // and the margins of a row.
+    int LabelColumnWidth() const { return labelColumnWidth_; }
+    QMargins RowMargins() const { return rowMargins_; }
+
+private:
+    QGroupBox* BuildPathsFrame();
+    QGroupBox* BuildFormatFrame();
+    QGroupBox* BuildSoundsFrame();
+
+    AlbumSettings& settings_;
+    Pickers& pickers_;
+    int labelColumnWidth_ = 0;
+    QMargins rowMargins_;
+
+    QLineEdit* albumTitleBox_ = nullptr;
+    std::array<QLineEdit*, 4> pathBoxes_{};
+    std::array<ColourBox*, 7> colourBoxes_{};
+    QComboBox* fontList_ = nullptr;
+    QLineEdit* audioFileBox_ = nullptr;
+    QCheckBox* loopBox_ = nullptr;
+    QCheckBox* coverOnlyBox_ = nullptr;
+};
+
+}  // namespace pictavelo

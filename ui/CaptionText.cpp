@@ -1,0 +1,45 @@
+#include "ui/CaptionText.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/NamedControls.h"
+
+namespace pictavelo {
+
+CaptionText::CaptionText(const std::string& caption, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      captionBox_(new QPlainTextEdit(QString::fromStdString(caption), this))
+{
+    setObjectName("CaptionText");
+    setWindowTitle("Caption");
+    captionBox_->setObjectName("txtCaption");
+    captionBox_->setFixedSize(302, 207);
+
+    auto* ok = NamedControls::Button("btnOK", "OK", this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(5, 5, 5, 5);
+    layout->addWidget(captionBox_);
+    layout->addLayout(buttons);
+    setFixedSize(312, 246);
+}
+
+std::string CaptionText::Caption() const { return captionBox_->toPlainText().toStdString(); }
+
+bool CaptionText::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) captionBox_->setFocus();
+    return QDialog::event(event);
+}
+
+}  // namespace pictavelo

@@ -90,7 +90,8 @@ void CreateAlbumCommand::WriteAlbum(AlbumSettings& settings, AlbumJob& job)
     }
 
     for (const auto icon : PageVocabulary::Icon::kAll)
-        FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon), PathText::Join(albumFolder, Folder::kBitmaps, icon));
+        FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon),
+                                      PathText::Join(albumFolder, Folder::kBitmaps, icon));
     if (!settings.BackImagePath.empty()) {
         FileSystem::CopyFileReplacing(settings.BackImagePath,
                                       PathText::Join(albumFolder, Folder::kBitmaps, settings.BackImageName()));

@@ -25,10 +25,10 @@ void WriteHomePage(const PagePieces& pieces, const AlbumJob& job)
                   HtmlEncoding::Text(names[slot]), "</a></p>");
     }
     if (withCover) {
+        const auto cover =
+            Vocabulary::LinkToFolder(kHere, Vocabulary::Folder::kPhotos, HtmlEncoding::Link(settings.CoverPhotoName()));
         page.Line(R"(<p id=")", Vocabulary::ElementId::kPhotoHolder, R"(" align="center"><img id=")",
-                  Vocabulary::ElementId::kPhoto, R"(" src=")",
-                  Vocabulary::LinkToFolder(kHere, Vocabulary::Folder::kPhotos, HtmlEncoding::Link(settings.CoverPhotoName())),
-                  R"("></p>)");
+                  Vocabulary::ElementId::kPhoto, R"(" src=")", cover, R"("></p>)");
     }
     pieces.PageEnd(page);
     page.WriteTo(settings.AlbumPath());

@@ -110,8 +110,8 @@ void PagePieces::TitleRow(PageText& page, bool withSound, PageLocation location,
 
 void PagePieces::SoundEmbed(PageText& page, PageLocation location) const
 {
-    const auto sound =
-        PageVocabulary::LinkToFolder(location, PageVocabulary::Folder::kSounds, HtmlEncoding::Link(settings_.AudioFileName()));
+    const auto sound = PageVocabulary::LinkToFolder(location, PageVocabulary::Folder::kSounds,
+                                                    HtmlEncoding::Link(settings_.AudioFileName()));
     page.Open(R"(      <embed src=")", sound,
               R"(" hidden="true" autostart="true" height="1" width="1")");
     page.Open(settings_.LoopSound ? R"( loop="true")" : R"( loop="false")");

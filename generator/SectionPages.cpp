@@ -63,7 +63,8 @@ void SectionPages::AddSectionEntry(const std::string& sectionName, const std::st
 {
     const auto n = job_.CountPhoto(sectionName);
     const auto& pagesBase = job_.SectionPages(sectionName);
-    const auto photoPage = LinkToFolder(kHere, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photoFileName)));
+    const auto photoPage =
+        LinkToFolder(kHere, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photoFileName)));
     const auto title = HtmlEncoding::Text(ShownTitle(job_.CurrentPhotoTitle));
 
     page_.Clear();
@@ -74,7 +75,8 @@ void SectionPages::AddSectionEntry(const std::string& sectionName, const std::st
     if (n % 5 == 1) page_.Line("  <tr>");
     page_.Line(R"(    <td width="20%">)");
     page_.Line(R"(      <a href=")", photoPage, R"(">)");
-    page_.Line(R"(      <div align="center"><img src=")", LinkToFolder(kHere, Folder::kPhotos, HtmlEncoding::Link(photoFileName)),
+    page_.Line(R"(      <div align="center"><img src=")",
+               LinkToFolder(kHere, Folder::kPhotos, HtmlEncoding::Link(photoFileName)),
                R"(" border ="0" height="70" title=")", title, R"("><br>)");
     page_.Line(R"(      <div class=")", StyleClass::kContent, R"(">)", title, "</div></div>");
     page_.Line("      </a>");

@@ -12,9 +12,9 @@ void WriteStyleSheet(const AlbumSettings& settings)
 {
     namespace Folder = PageVocabulary::Folder;
     // The image is copied into Bitmaps; the url is relative to the Styles folder.
-    const auto background = settings.BackImagePath.empty()
-                                ? std::string()
-                                : HtmlEncoding::CssUrl(std::string("../").append(Folder::kBitmaps), settings.BackImageName());
+    const auto bitmaps = std::string("../").append(Folder::kBitmaps);
+    const auto background =
+        settings.BackImagePath.empty() ? std::string() : HtmlEncoding::CssUrl(bitmaps, settings.BackImageName());
     PageText sheet;
     for (const auto& rule : {StyleRules::Title(settings), StyleRules::Section(settings), StyleRules::Content(settings),
                              StyleRules::Caption(settings), StyleRules::Photo(background),

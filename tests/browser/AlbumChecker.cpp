@@ -1,7 +1,6 @@
 #include "AlbumChecker.h"
 
 #include <QDir>
-
 #include <QFile>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "generator/AlbumJob.h"
 
+#include "generator/PageVocabulary.h"
 #include "platform/FileError.h"
 #include "platform/PathText.h"
 
@@ -55,7 +56,7 @@ void AlbumJob::RecordPhotoPage(const std::string& sectionName, const std::string
     const auto k = std::size_t(++sectionPhotoCounts_[slot]);
     auto& row = sectionPhotoPages_[slot];
     if (row.size() <= k) row.resize(k + 1);
-    row[k] = photoFileName.substr(0, photoFileName.size() - 3) + "htm";
+    row[k] = PageVocabulary::PhotoPageName(photoFileName);
 }
 
 std::string AlbumJob::PhotoPage(std::size_t slot, std::int64_t k) const

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "generator/PageVocabulary.h"
+
 namespace pictavelo {
 
 namespace {
@@ -39,8 +41,9 @@ void AlbumNames::ReserveCoverPhoto(const std::string& fileName)
 // A photo B.jpg owns the pages B.htm and B$H.htm, so B clashes with B$H as well.
 bool AlbumNames::PhotoNameTaken(const std::string& lowerBase) const
 {
-    if (photoBases_.contains(lowerBase) || photoBases_.contains(lowerBase + "$h")) return true;
-    return EndsWith(lowerBase, "$h") && photoBases_.contains(lowerBase.substr(0, lowerBase.size() - 2));
+    static const auto twinMark = Lower(std::string(PageVocabulary::kSlideShowMark));
+    if (photoBases_.contains(lowerBase) || photoBases_.contains(lowerBase + twinMark)) return true;
+    return EndsWith(lowerBase, twinMark) && photoBases_.contains(lowerBase.substr(0, lowerBase.size() - twinMark.size()));
 }
 
 std::string AlbumNames::AssignPhotoName(std::size_t sequence, const std::string& fileName)
@@ -71,12 +74,13 @@ std::string AlbumNames::PhotoName(std::size_t sequence, const std::string& fileN
 std::string AlbumNames::AssignSectionPages(const std::string& sectionName)
 {
     auto taken = [this](const std::string& base) {
-        return sectionFiles_.contains(Lower(base + ".htm")) || sectionFiles_.contains(Lower(base + "TN.htm"));
+        return sectionFiles_.contains(Lower(PageVocabulary::ListPageName(base))) ||
+               sectionFiles_.contains(Lower(PageVocabulary::ThumbnailPageName(base)));
     };
     std::string base = sectionName;
     for (int number = 2; taken(base); ++number) base = Numbered(sectionName, number);
-    sectionFiles_.insert(Lower(base + ".htm"));
-    sectionFiles_.insert(Lower(base + "TN.htm"));
+    sectionFiles_.insert(Lower(PageVocabulary::ListPageName(base)));
+    sectionFiles_.insert(Lower(PageVocabulary::ThumbnailPageName(base)));
     return base;
 }
 

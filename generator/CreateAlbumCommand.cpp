@@ -1,6 +1,5 @@
 #include "generator/CreateAlbumCommand.h"
 
-#include <array>
 #include <exception>
 #include <filesystem>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "generator/FolderLister.h"
 #include "generator/HomePage.h"
 #include "generator/PagePieces.h"
+#include "generator/PageVocabulary.h"
 #include "generator/PhotoPages.h"
 #include "generator/PhotoTreeWalk.h"
 #include "generator/SectionPages.h"
@@ -20,9 +20,7 @@ namespace pictavelo {
 
 namespace {
 
-constexpr std::array kAlbumFolders = {"Bitmaps", "Photos", "Pages", "Sections", "Sounds", "Styles"};
-constexpr std::array kIcons = {"next.gif", "previous.gif", "contents.gif", "home.gif",
-                               "views.gif", "show.gif", "stop.gif"};
+namespace Folder = PageVocabulary::Folder;
 
 void WriteAutorun(const AlbumSettings& settings)
 {
@@ -94,25 +92,26 @@ void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
         std::filesystem::create_directories(albumFolder, ignored);
     }
     std::vector<std::string> outputFolders;
-    for (const auto* folder : kAlbumFolders) {
+    for (const auto folder : Folder::kAll) {
         outputFolders.push_back(PathText::Join(albumFolder, folder));
         FileSystem::TryCreateFolder(outputFolders.back());
     }
 
-    for (const auto* icon : kIcons)
-        FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon), PathText::Join(albumFolder, "Bitmaps", icon));
+    for (const auto icon : PageVocabulary::Icon::kAll)
+        FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon),
+                                      PathText::Join(albumFolder, Folder::kBitmaps, icon));
     if (!settings.BackImagePath.empty()) {
         FileSystem::CopyFileReplacing(settings.BackImagePath,
-                                      PathText::Join(albumFolder, "Bitmaps", settings.BackImageName()));
+                                      PathText::Join(albumFolder, Folder::kBitmaps, settings.BackImageName()));
     }
     if (!settings.CoverPhotoPath().empty()) {
         FileSystem::CopyFileReplacing(settings.CoverPhotoPath(),
-                                      PathText::Join(albumFolder, "Photos", settings.CoverPhotoName()));
+                                      PathText::Join(albumFolder, Folder::kPhotos, settings.CoverPhotoName()));
         job.Names().ReserveCoverPhoto(settings.CoverPhotoName());
     }
     if (!settings.AudioFilePath().empty()) {
         FileSystem::CopyFileReplacing(settings.AudioFilePath(),
-                                      PathText::Join(albumFolder, "Sounds", settings.AudioFileName()));
+                                      PathText::Join(albumFolder, Folder::kSounds, settings.AudioFileName()));
     }
 
     WriteStyleSheet(settings);

@@ -1,21 +1,37 @@
 #include "generator/HtmlEncoding.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "generator/Utf8.h"
+
 namespace pictavelo::HtmlEncoding {
 
 namespace {
+
+bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+bool AllAsciiWithout(std::string_view text, std::string_view special)
+{
+    return std::all_of(text.begin(), text.end(), IsAscii) && text.find_first_of(special) == std::string_view::npos;
+}
+
+void AppendPercentEncoded(std::string& encoded, char c)
+{
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    encoded += '%';
+    encoded += kHexDigits[byte >> 4];
+    encoded += kHexDigits[byte & 0x0F];
+}
 
 std::string PercentEncode(std::string_view name)
 {
     std::string encoded;
     encoded.reserve(name.size());
     for (char c : name) {
-        switch (c) {
-        case '%': encoded += "%25"; break;
-        case '#': encoded += "%23"; break;
-        case '?': encoded += "%3F"; break;
-        case '\\': encoded += "%5C"; break;
-        default: encoded += c;
-        }
+        if (!IsAscii(c) || c == '%' || c == '#' || c == '?' || c == '\\') AppendPercentEncoded(encoded, c);
+        else encoded += c;
     }
     return encoded;
 }
@@ -24,16 +40,21 @@ std::string PercentEncode(std::string_view name)
 
 std::string Text(std::string_view text)
 {
-    if (text.find_first_of("<>&\"") == std::string_view::npos) return std::string(text);
+    constexpr std::string_view kMarkup = "<>&\"";
+    if (AllAsciiWithout(text, kMarkup)) return std::string(text);
     std::string escaped;
     escaped.reserve(text.size() + 16);
-    for (char c : text) {
-        switch (c) {
+    while (!text.empty()) {
+        const auto character = Utf8::First(text);
+        text.remove_prefix(character.length);
+        switch (character.codePoint) {
         case '<': escaped += "&lt;"; break;
         case '>': escaped += "&gt;"; break;
         case '&': escaped += "&amp;"; break;
         case '"': escaped += "&quot;"; break;
-        default: escaped += c;
+        default:
+            if (character.codePoint < 0x80) escaped += char(character.codePoint);
+            else escaped += "&#" + std::to_string(std::uint32_t(character.codePoint)) + ";";
         }
     }
     return escaped;
@@ -41,7 +62,7 @@ std::string Text(std::string_view text)
 
 std::string Link(std::string_view name)
 {
-    if (name.find_first_of("<>&\"%#?\\") == std::string_view::npos) return std::string(name);
+    if (AllAsciiWithout(name, "<>&\"%#?\\")) return std::string(name);
     return Text(PercentEncode(name));
 }
 

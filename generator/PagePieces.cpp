@@ -1,8 +1,11 @@
 #include "generator/PagePieces.h"
 
 #include "generator/HtmlEncoding.h"
+#include "generator/PageVocabulary.h"
 
 namespace pictavelo {
+
+namespace Id = PageVocabulary::ElementId;
 
 PagePieces::PagePieces(const AlbumSettings& settings)
     : settings_(settings), title_(HtmlEncoding::Text(settings.AlbumTitle))
@@ -15,9 +18,11 @@ void PagePieces::PageHead(PageText& page, const Head& head) const
     page.Line("<head>");
     page.Open("<title>", title_).Line("</title>");
     page.Line(R"(<meta name="author" content=")", kAuthor, R"(">)");
-    page.Line(R"(<meta name="pagetype" content=")", head.pageType, R"(">)");
+    page.Line(R"(<meta name=")", PageVocabulary::kPageTypeMeta, R"(" content=")", head.pageType, R"(">)");
     if (!head.extraHeadLine.empty()) page.Line(head.extraHeadLine);
-    page.Line(R"(<link href=")", head.styleSheet, R"(" rel="stylesheet" type="text/css">)");
+    page.Line(R"(<link href=")",
+              PageVocabulary::LinkToFolder(head.location, PageVocabulary::Folder::kStyles, PageVocabulary::kStyleSheet),
+              R"(" rel="stylesheet" type="text/css">)");
     if (head.resizeAllowance != 0) ResizeScript(page, head.resizeAllowance);
     page.Line("</head>");
     page.Line();
@@ -29,6 +34,8 @@ void PagePieces::PageHead(PageText& page, const Head& head) const
 void PagePieces::ResizeScript(PageText& page, int verticalAllowance) const
 {
     const auto allowance = std::to_string(verticalAllowance);
+    // The VBScript names the elements by their ids.
+    const auto photo = std::string(Id::kPhoto);
     page.Line(R"(<script language="VBScript">)");
     page.Line("Sub Window_OnLoad()");
     page.Line("  Dim plSWidth");
@@ -37,24 +44,25 @@ void PagePieces::ResizeScript(PageText& page, int verticalAllowance) const
     page.Line("  Dim plPHeight");
     page.Line();
     page.Line("  plSWidth = Window.Screen.Width");
-    page.Line("  plSHeight = Window.Screen.Height - photoholder.offsetTop");
-    page.Line("  plPWidth = photo.Width + 150");
-    page.Line("  plPHeight = photo.Height + ", allowance);
+    page.Line("  plSHeight = Window.Screen.Height - ", Id::kPhotoHolder, ".offsetTop");
+    page.Line("  plPWidth = ", photo, ".Width + 150");
+    page.Line("  plPHeight = ", photo, ".Height + ", allowance);
     page.Line();
     page.Line("  If (plSWidth > plPWidth) And (plSHeight > plPHeight) Then Exit Sub");
     page.Line();
     page.Line("  If (plPWidth / plSWidth) >= (plPHeight / plSHeight) Then");
-    page.Line("    photo.Width = plSWidth - 150");
+    page.Line("    ", photo, ".Width = plSWidth - 150");
     page.Line("  Else");
-    page.Line("    photo.Height = plSHeight - ", allowance);
+    page.Line("    ", photo, ".Height = plSHeight - ", allowance);
     page.Line("  End If");
     page.Line("End Sub");
     page.Line("</script>");
     page.Line(R"(<script type="text/javascript">)");
     page.Line(R"(window.addEventListener("load", function () {)");
-    page.Line(R"(  var photo = document.getElementById("photo");)");
+    page.Line(R"(  var photo = document.getElementById(")", Id::kPhoto, R"(");)");
     page.Line("  var screenWidth = window.screen.width;");
-    page.Line(R"(  var screenHeight = window.screen.height - document.getElementById("photoholder").offsetTop;)");
+    page.Line(R"(  var screenHeight = window.screen.height - document.getElementById(")", Id::kPhotoHolder,
+              R"(").offsetTop;)");
     page.Line("  var photoWidth = photo.width + 150;");
     page.Line("  var photoHeight = photo.height + ", allowance, ";");
     page.Line("  if (screenWidth > photoWidth && screenHeight > photoHeight) return;");
@@ -67,13 +75,13 @@ void PagePieces::ResizeScript(PageText& page, int verticalAllowance) const
     page.Line("</script>");
 }
 
-void PagePieces::TitleRowStart(PageText& page, bool withSound, std::string_view soundPrefix) const
+void PagePieces::TitleRowStart(PageText& page, bool withSound, PageLocation location) const
 {
     page.Line(R"(<table width="100%" border="0">)");
     page.Line("  <tr>");
     page.Line("    <td>");
-    page.Open(R"(      <p class="title">)", title_);
-    if (withSound) SoundEmbed(page, soundPrefix);
+    page.Open(R"(      <p class=")", PageVocabulary::StyleClass::kTitle, R"(">)", title_);
+    if (withSound) SoundEmbed(page, location);
     page.Line("      </p>");
     page.Line("    </td>");
 }
@@ -84,25 +92,27 @@ void PagePieces::TitleRowEnd(PageText& page) const
     page.Line("</table>");
 }
 
-void PagePieces::TitleRow(PageText& page, bool withSound, std::string_view soundPrefix) const
+void PagePieces::TitleRow(PageText& page, bool withSound, PageLocation location) const
 {
-    TitleRowStart(page, withSound, soundPrefix);
+    TitleRowStart(page, withSound, location);
     TitleRowEnd(page);
 }
 
-void PagePieces::TitleRow(PageText& page, bool withSound, std::string_view soundPrefix,
+void PagePieces::TitleRow(PageText& page, bool withSound, PageLocation location,
                           const std::vector<NavigationButton>& buttons) const
 {
-    TitleRowStart(page, withSound, soundPrefix);
+    TitleRowStart(page, withSound, location);
     page.Line(R"(    <td align="right">)");
     for (const auto& button : buttons) Button(page, button);
     page.Line("    </td>");
     TitleRowEnd(page);
 }
 
-void PagePieces::SoundEmbed(PageText& page, std::string_view prefix) const
+void PagePieces::SoundEmbed(PageText& page, PageLocation location) const
 {
-    page.Open(R"(      <embed src=")", prefix, HtmlEncoding::Link(settings_.AudioFileName()),
+    const auto sound = PageVocabulary::LinkToFolder(location, PageVocabulary::Folder::kSounds,
+                                                    HtmlEncoding::Link(settings_.AudioFileName()));
+    page.Open(R"(      <embed src=")", sound,
               R"(" hidden="true" autostart="true" height="1" width="1")");
     page.Open(settings_.LoopSound ? R"( loop="true")" : R"( loop="false")");
     page.Line(">");

@@ -6,6 +6,7 @@
 
 #include "generator/NavigationButton.h"
 #include "generator/PageText.h"
+#include "generator/PageVocabulary.h"
 #include "settings/AlbumSettings.h"
 
 namespace pictavelo {
@@ -17,9 +18,11 @@ public:
     // The name in every page's "author" meta tag; no account name goes into published pages.
     static constexpr std::string_view kAuthor = "Pictavelo";
 
+    using PageLocation = PageVocabulary::PageLocation;
+
     struct Head {
         std::string_view pageType{};
-        std::string_view styleSheet{};
+        PageLocation location = PageLocation::SubFolder;  // where the links to the style sheet start
         std::string extraHeadLine{};  // written only when not empty
         int resizeAllowance = 0;    // vertical allowance of the resize script; 0 leaves it out
     };
@@ -29,11 +32,11 @@ public:
     void PageHead(PageText& page, const Head& head) const;
     void ResizeScript(PageText& page, int verticalAllowance) const;
     // The title row without a right-hand cell (the home page) ...
-    void TitleRow(PageText& page, bool withSound, std::string_view soundPrefix) const;
+    void TitleRow(PageText& page, bool withSound, PageLocation location) const;
     // ... and with one holding the buttons.
-    void TitleRow(PageText& page, bool withSound, std::string_view soundPrefix,
+    void TitleRow(PageText& page, bool withSound, PageLocation location,
                   const std::vector<NavigationButton>& buttons) const;
-    void SoundEmbed(PageText& page, std::string_view prefix) const;
+    void SoundEmbed(PageText& page, PageLocation location) const;
     void Button(PageText& page, const NavigationButton& button) const;
     void PageEnd(PageText& page) const;
 
@@ -43,7 +46,7 @@ public:
     const AlbumSettings& Settings() const { return settings_; }
 
 private:
-    void TitleRowStart(PageText& page, bool withSound, std::string_view soundPrefix) const;
+    void TitleRowStart(PageText& page, bool withSound, PageLocation location) const;
     void TitleRowEnd(PageText& page) const;
 
     const AlbumSettings& settings_;

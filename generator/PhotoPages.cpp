@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "generator/HtmlEncoding.h"
+#include "generator/PageVocabulary.h"
 #include "generator/ShownTitle.h"
 #include "platform/PathText.h"
 
@@ -11,8 +12,16 @@ namespace pictavelo {
 namespace {
 
 using Attribute = NavigationButton::Attribute;
+using PageVocabulary::LinkToFolder;
+using PageVocabulary::SlideShowTwin;
+namespace Folder = PageVocabulary::Folder;
+namespace Icon = PageVocabulary::Icon;
+namespace ElementId = PageVocabulary::ElementId;
+namespace StyleClass = PageVocabulary::StyleClass;
 
-std::string SlideShowPageOf(const std::string& photoPage) { return photoPage.substr(0, photoPage.size() - 4) + "$H.htm"; }
+constexpr auto kHere = PageVocabulary::PageLocation::SubFolder;
+
+std::string IconLink(std::string_view icon) { return LinkToFolder(kHere, Folder::kBitmaps, icon); }
 
 }  // namespace
 
@@ -24,50 +33,55 @@ void PhotoPages::WritePhotoPages(const std::string& sectionName, const std::stri
     const auto pos = job_.CountPhoto(sectionName);
     const auto previousPage = pos > 1 ? job_.PhotoPage(slot, pos - 1) : std::string();
     const auto nextPage = job_.PhotoPage(slot, std::int64_t(pos) + 1);
-    const auto base = photoFileName.substr(0, photoFileName.size() - 4);
+    const auto photoPage = PageVocabulary::PhotoPageName(photoFileName);
     const auto& settings = pieces_.Settings();
     const auto home = R"(..\)" + HtmlEncoding::Link(settings.AlbumFileName());
 
     // The neighbours' buttons open their photo pages from either page, so they leave a slide show.
     std::vector<NavigationButton> buttons;
     if (!previousPage.empty())
-        buttons.push_back({HtmlEncoding::Link(previousPage), Attribute::Lower, "Previous", R"(..\Bitmaps\previous.gif)"});
+        buttons.push_back({HtmlEncoding::Link(previousPage), Attribute::Lower, "Previous", IconLink(Icon::kPrevious)});
     if (!nextPage.empty())
-        buttons.push_back({HtmlEncoding::Link(nextPage), Attribute::Lower, "Next", R"(..\Bitmaps\next.gif)"});
-    buttons.push_back({R"(..\Sections\)" + HtmlEncoding::Link(job_.SectionPages(sectionName)) + ".htm ",
-                       Attribute::Spaced, "Section Contents", R"(..\Bitmaps\contents.gif)"});
-    buttons.push_back({HtmlEncoding::Link(base + "$H.htm"), Attribute::Spaced, "Start Slide Show", R"(..\Bitmaps\show.gif)"});
-    buttons.push_back({home, Attribute::Lower, "Home Page", R"(..\Bitmaps\home.gif)"});
+        buttons.push_back({HtmlEncoding::Link(nextPage), Attribute::Lower, "Next", IconLink(Icon::kNext)});
+    // The blank after ".htm" stands inside the link; browsers drop it.
+    buttons.push_back({LinkToFolder(kHere, Folder::kSections,
+                                    PageVocabulary::ListPageName(HtmlEncoding::Link(job_.SectionPages(sectionName)))) + " ",
+                       Attribute::Spaced, "Section Contents", IconLink(Icon::kContents)});
+    buttons.push_back(
+        {HtmlEncoding::Link(SlideShowTwin(photoPage)), Attribute::Spaced, "Start Slide Show", IconLink(Icon::kShow)});
+    buttons.push_back({home, Attribute::Lower, "Home Page", IconLink(Icon::kHome)});
 
     page_.Clear();
-    pieces_.PageHead(page_, {.pageType = "photopage", .styleSheet = R"(..\Styles\styles.css)", .resizeAllowance = 260});
-    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), R"(..\Sounds\)", buttons);
+    pieces_.PageHead(page_, {.pageType = PageVocabulary::PageType::kPhoto, .resizeAllowance = 260});
+    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kHere, buttons);
     WriteBody(sectionName, photoFileName);
-    page_.WriteTo(PathText::Join(settings.AlbumFolder(), "Pages", base + ".htm"));
+    page_.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kPages, photoPage));
 
     auto& startButton = buttons[buttons.size() - 2];
-    startButton = {HtmlEncoding::Link(base + ".htm"), Attribute::Spaced, "Stop Slide Show", R"(..\Bitmaps\stop.gif)"};
-    const auto refreshTarget = nextPage.empty() ? home : HtmlEncoding::Link(SlideShowPageOf(nextPage));
+    startButton = {HtmlEncoding::Link(photoPage), Attribute::Spaced, "Stop Slide Show", IconLink(Icon::kStop)};
+    const auto refreshTarget = nextPage.empty() ? home : HtmlEncoding::Link(SlideShowTwin(nextPage));
 
     page_.Clear();
-    pieces_.PageHead(page_, {.pageType = "slideshowpage",
-                             .styleSheet = R"(..\Styles\styles.css)",
+    pieces_.PageHead(page_, {.pageType = PageVocabulary::PageType::kSlideShow,
                              .extraHeadLine = R"(<meta http-equiv="refresh" content="5; URL=)" + refreshTarget + R"(">)",
                              .resizeAllowance = 260});
-    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), R"(..\Sounds\)", buttons);
+    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kHere, buttons);
     WriteBody(sectionName, photoFileName);
-    page_.WriteTo(PathText::Join(settings.AlbumFolder(), "Pages", base + "$H.htm"));
+    page_.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kPages, SlideShowTwin(photoPage)));
 }
 
 void PhotoPages::WriteBody(const std::string& sectionName, const std::string& photoFileName)
 {
-    page_.Line(R"(<p class="section">)", HtmlEncoding::Text(sectionName), "</p>");
-    page_.Line(R"(<p class="content" id="photoname">)", HtmlEncoding::Text(ShownTitle(job_.CurrentPhotoTitle)), "</p>");
+    page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(sectionName), "</p>");
+    page_.Line(R"(<p class=")", StyleClass::kContent, R"(" id=")", ElementId::kPhotoName, R"(">)",
+               HtmlEncoding::Text(ShownTitle(job_.CurrentPhotoTitle)), "</p>");
     page_.Line(R"(<table width="100%" border="0" cellspacing="2">)");
     page_.Line("  <tr>");
-    page_.Line(R"(    <td valign="top" class="caption"><span id="caption"></span></td>)");
-    page_.Line(R"(    <td><p class="photo" id="photoholder" align="center"><img id="photo" src="..\Photos\)",
-               HtmlEncoding::Link(photoFileName), R"("></p></td>)");
+    page_.Line(R"(    <td valign="top" class=")", StyleClass::kCaption, R"("><span id=")", ElementId::kCaption,
+               R"("></span></td>)");
+    page_.Line(R"(    <td><p class=")", StyleClass::kPhoto, R"(" id=")", ElementId::kPhotoHolder,
+               R"(" align="center"><img id=")", ElementId::kPhoto, R"(" src=")",
+               LinkToFolder(kHere, Folder::kPhotos, HtmlEncoding::Link(photoFileName)), R"("></p></td>)");
     page_.Line("  </tr>");
     page_.Line("</table>");
     pieces_.PageEnd(page_);

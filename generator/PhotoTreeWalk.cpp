@@ -1,5 +1,6 @@
 #include "generator/PhotoTreeWalk.h"
 
+#include "generator/PageVocabulary.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {
@@ -64,7 +65,7 @@ void PhotoTreeWalk::HandOver(const std::string& sourcePath, const std::string& f
         break;
     case 4: {
         const auto albumName = names.PhotoName(sequence, fileName);
-        photoCopies_.Copy(sourcePath, PathText::Join(settings_.AlbumFolder(), "Photos", albumName));
+        photoCopies_.Copy(sourcePath, PathText::Join(settings_.AlbumFolder(), PageVocabulary::Folder::kPhotos, albumName));
         photoPages_.WritePhotoPages(job_.CurrentSection, albumName);
         break;
     }

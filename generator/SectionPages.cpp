@@ -1,6 +1,7 @@
 #include "generator/SectionPages.h"
 
 #include "generator/HtmlEncoding.h"
+#include "generator/PageVocabulary.h"
 #include "generator/ShownTitle.h"
 #include "platform/PathText.h"
 
@@ -9,6 +10,12 @@ namespace pictavelo {
 namespace {
 
 using Attribute = NavigationButton::Attribute;
+using PageVocabulary::LinkToFolder;
+namespace Folder = PageVocabulary::Folder;
+namespace Icon = PageVocabulary::Icon;
+namespace StyleClass = PageVocabulary::StyleClass;
+
+constexpr auto kHere = PageVocabulary::PageLocation::SubFolder;
 
 }  // namespace
 
@@ -16,29 +23,31 @@ SectionPages::SectionPages(const PagePieces& pieces, AlbumJob& job) : pieces_(pi
 
 std::string SectionPages::ListPagePath(const std::string& pagesBase) const
 {
-    return PathText::Join(pieces_.Settings().AlbumFolder(), "Sections", pagesBase + ".htm");
+    return PathText::Join(pieces_.Settings().AlbumFolder(), Folder::kSections, PageVocabulary::ListPageName(pagesBase));
 }
 
 std::string SectionPages::ThumbnailPagePath(const std::string& pagesBase) const
 {
-    return PathText::Join(pieces_.Settings().AlbumFolder(), "Sections", pagesBase + "TN.htm");
+    return PathText::Join(pieces_.Settings().AlbumFolder(), Folder::kSections,
+                          PageVocabulary::ThumbnailPageName(pagesBase));
 }
 
 void SectionPages::WriteOpening(const std::string& sectionName, const std::string& pagesBase, bool thumbnails)
 {
     const auto base = HtmlEncoding::Link(pagesBase);
+    const auto viewsIcon = LinkToFolder(kHere, Folder::kBitmaps, Icon::kViews);
     const NavigationButton otherView =
-        thumbnails ? NavigationButton{R"(.\)" + base + ".htm", Attribute::Lower, "List View", R"(..\Bitmaps\views.gif)"}
-                   : NavigationButton{R"(.\)" + base + "TN.htm", Attribute::Lower, "Thumbnail View",
-                                      R"(..\Bitmaps\views.gif)"};
+        thumbnails ? NavigationButton{R"(.\)" + PageVocabulary::ListPageName(base), Attribute::Lower, "List View", viewsIcon}
+                   : NavigationButton{R"(.\)" + PageVocabulary::ThumbnailPageName(base), Attribute::Lower,
+                                      "Thumbnail View", viewsIcon};
     const NavigationButton home{R"(..\)" + HtmlEncoding::Link(pieces_.Settings().AlbumFileName()), Attribute::Lower,
-                                "Home Page", R"(..\Bitmaps\home.gif)"};
+                                "Home Page", LinkToFolder(kHere, Folder::kBitmaps, Icon::kHome)};
 
     page_.Clear();
-    pieces_.PageHead(page_, {.pageType = thumbnails ? "thumbnailpage" : "categorypage",
-                             .styleSheet = R"(..\Styles\styles.css)"});
-    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), R"(..\Sounds\)", {otherView, home});
-    page_.Line(R"(<p class="section">)", HtmlEncoding::Text(sectionName), "</p>");
+    pieces_.PageHead(page_, {.pageType = thumbnails ? PageVocabulary::PageType::kThumbnails
+                                                    : PageVocabulary::PageType::kList});
+    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kHere, {otherView, home});
+    page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(sectionName), "</p>");
     if (thumbnails) page_.Line(R"(<table width="100%"border="1">)");
     page_.WriteTo(thumbnails ? ThumbnailPagePath(pagesBase) : ListPagePath(pagesBase));
 }
@@ -54,20 +63,22 @@ void SectionPages::AddSectionEntry(const std::string& sectionName, const std::st
 {
     const auto n = job_.CountPhoto(sectionName);
     const auto& pagesBase = job_.SectionPages(sectionName);
-    const auto pageName = HtmlEncoding::Link(photoFileName.substr(0, photoFileName.size() - 3) + "htm");
+    const auto photoPage =
+        LinkToFolder(kHere, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photoFileName)));
     const auto title = HtmlEncoding::Text(ShownTitle(job_.CurrentPhotoTitle));
 
     page_.Clear();
-    page_.Line(R"(<p class="content"><a href="..\Pages\)", pageName, R"(">)", title, "</a></p>");
+    page_.Line(R"(<p class=")", StyleClass::kContent, R"("><a href=")", photoPage, R"(">)", title, "</a></p>");
     entries_.Append(ListPagePath(pagesBase), page_.Text());
 
     page_.Clear();
     if (n % 5 == 1) page_.Line("  <tr>");
     page_.Line(R"(    <td width="20%">)");
-    page_.Line(R"(      <a href="..\Pages\)", pageName, R"(">)");
-    page_.Line(R"(      <div align="center"><img src="..\Photos\)", HtmlEncoding::Link(photoFileName),
+    page_.Line(R"(      <a href=")", photoPage, R"(">)");
+    page_.Line(R"(      <div align="center"><img src=")",
+               LinkToFolder(kHere, Folder::kPhotos, HtmlEncoding::Link(photoFileName)),
                R"(" border ="0" height="70" title=")", title, R"("><br>)");
-    page_.Line(R"(      <div class="content">)", title, "</div></div>");
+    page_.Line(R"(      <div class=")", StyleClass::kContent, R"(">)", title, "</div></div>");
     page_.Line("      </a>");
     page_.Line("    </td>");
     if (n % 5 == 0) page_.Line("  </tr>");

@@ -1,6 +1,7 @@
 #include "platform/AppendingFiles.h"
 
 #include <cerrno>
+#include <exception>
 #include <system_error>
 #include <utility>
 
@@ -13,7 +14,7 @@ namespace pictavelo {
 
 namespace {
 
-constexpr std::size_t kWriteAtLeast = 64 * 1024;
+constexpr std::size_t kWriteAtLeast = std::size_t{64} * 1024;
 
 [[noreturn]] void Fail(const std::string& path, int error)
 {
@@ -51,8 +52,10 @@ void AppendingFiles::Append(const std::string& path, std::string_view text)
     while (file != files_.end() && file->path != path) ++file;
     if (file == files_.end()) {
         if (files_.size() >= openAtMost_) {
-            Close(files_.back());
+            // Out of the cache first: a file whose write failed is not tried again.
+            auto evicted = std::move(files_.back());
             files_.pop_back();
+            Close(evicted);
         }
         const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (descriptor < 0) Fail(path, errno);
@@ -65,13 +68,21 @@ void AppendingFiles::Append(const std::string& path, std::string_view text)
     if (current.pending.size() >= kWriteAtLeast) WriteOut(current.path, current.descriptor, current.pending);
 }
 
+// A failing file does not keep the others from being written and closed; the first
+// failure is thrown once all are done.
 void AppendingFiles::Flush()
 {
+    std::exception_ptr firstFailure;
     while (!files_.empty()) {
         auto file = std::move(files_.front());
         files_.pop_front();
-        Close(file);
+        try {
+            Close(file);
+        } catch (const FileError&) {
+            if (!firstFailure) firstFailure = std::current_exception();
+        }
     }
+    if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
 void AppendingFiles::Close(OpenFile& file)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
+#include <QUrl>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,8 @@ class PageChecks;
 class ProbingPage;
 
 // Walks an album in the browser from its home page, visiting every page it links to once,
-// and checks each page, each section's slide show and that every generated file is reached.
+// and checks each page, each section's slide show, the names the pages show, that every
+// generated file is reached and that every page and the style sheet are pure ASCII.
 class AlbumChecker {
 public:
     struct Totals {
@@ -38,6 +41,7 @@ private:
     void Count(const PageReport& report);
     void CheckRefreshesInBrowser(const QStringList& slides);
     void CheckEveryFileReached();
+    void CheckPagesAreAscii();
 
     ProbingPage& browser_;
     AlbumLayout layout_;
@@ -45,6 +49,7 @@ private:
     FailureLog failures_;
     Totals totals_;
     std::map<QString, PageReport> reports_;  // by page path
+    QHash<QString, QUrl> addresses_;          // by page path: the address the pages link it by
     QSet<QString> reachedFiles_;
 };
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace albumcheck {
 
@@ -10,6 +11,10 @@ namespace albumcheck {
 struct AlbumExpectations {
     std::optional<QString> title;
     std::optional<QString> backgroundImageName;  // file name in the album's Bitmaps folder
+    // The photo tree the album was made of and its cover photo, as the program was given
+    // them: the pages must show the tree's names.
+    std::optional<std::string> photosFolder;
+    std::string coverPhoto;
 };
 
 }  // namespace albumcheck

@@ -6,30 +6,36 @@
 
 #include <array>
 
+#include "CoreText.h"
 #include "PhotoFit.h"
+#include "generator/PageVocabulary.h"
 
 namespace albumcheck {
 
 namespace {
 
+namespace Vocabulary = pictavelo::PageVocabulary;
+namespace PageType = Vocabulary::PageType;
+namespace StyleClass = Vocabulary::StyleClass;
+
 struct StyleProbe {
-    const char* className;
+    std::string_view className;
     const char* property;
 };
 
 // Colours only: they come back from the browser in one form whatever the sheet wrote.
 constexpr std::array<StyleProbe, 6> kStyleProbes{{
-    {"title", "color"},
-    {"section", "color"},
-    {"section", "background-color"},
-    {"content", "color"},
-    {"content", "background-color"},
-    {"caption", "color"},
+    {StyleClass::kTitle, "color"},
+    {StyleClass::kSection, "color"},
+    {StyleClass::kSection, "background-color"},
+    {StyleClass::kContent, "color"},
+    {StyleClass::kContent, "background-color"},
+    {StyleClass::kCaption, "color"},
 }};
 
 QString StyleKey(const StyleProbe& probe)
 {
-    return QStringLiteral("%1 %2").arg(probe.className, probe.property);
+    return QStringLiteral("%1 %2").arg(FromCore(probe.className), probe.property);
 }
 
 QString ComputedColour(const QColor& colour)
@@ -52,8 +58,8 @@ QString KindName(PageReference::Kind kind)
 // The vertical allowance that the page's resize script uses, by page type.
 std::optional<int> VerticalAllowance(const QString& pageType)
 {
-    if (pageType == "homepage") return 160;
-    if (pageType == "photopage" || pageType == "slideshowpage") return 260;
+    if (pageType == FromCore(PageType::kHome)) return 160;
+    if (pageType == FromCore(PageType::kPhoto) || pageType == FromCore(PageType::kSlideShow)) return 260;
     return std::nullopt;
 }
 
@@ -63,7 +69,7 @@ QJsonArray PageChecks::StyleProbesAsJson()
 {
     QJsonArray probes;
     for (const auto& probe : kStyleProbes)
-        probes.append(QJsonObject{{"className", probe.className}, {"property", probe.property}});
+        probes.append(QJsonObject{{"className", FromCore(probe.className)}, {"property", probe.property}});
     return probes;
 }
 
@@ -73,13 +79,13 @@ PageChecks::PageChecks(const AlbumLayout& layout, const AlbumExpectations& expec
 {
     if (!styleSheet) return;
     for (const auto& probe : kStyleProbes) {
-        const auto selector = QStringLiteral(".%1").arg(probe.className);
+        const auto selector = QStringLiteral(".%1").arg(FromCore(probe.className));
         const auto declared = styleSheet->Value(selector, probe.property);
         const QColor colour(declared.value_or(QString()));
         if (colour.isValid())
             expectedStyles_.insert(StyleKey(probe), ComputedColour(colour));
         else
-            failures_.Add("Styles/styles.css", "no colour declared", selector + ' ' + probe.property);
+            failures_.Add(layout_.Relative(layout_.StyleSheet()), "no colour declared", selector + ' ' + probe.property);
     }
 }
 
@@ -101,7 +107,7 @@ void PageChecks::CheckReference(const QString& page, const PageReference& refere
     const auto target = QStringLiteral("\"%1\" -> %2").arg(reference.raw, path.isEmpty() ? reference.url.toString() : layout_.Relative(path));
     if (path.isEmpty() || !layout_.Contains(path))
         failures_.Add(page, kind + " leads out of the album folder", target);
-    else if (!QFileInfo(path).isFile())
+    else if (!AlbumLayout::IsFile(reference.url))
         failures_.Add(page, kind + " file is missing", target);
     else if (reference.kind == PageReference::Kind::Image && !reference.loaded)
         failures_.Add(page, "image did not decode", target);
@@ -113,11 +119,11 @@ void PageChecks::CheckPageType(const QString& pagePath, const PageReport& report
 {
     QStringList allowed;
     if (pagePath == layout_.HomePage())
-        allowed = {"homepage"};
-    else if (layout_.IsIn(pagePath, "Sections"))
-        allowed = {"categorypage", "thumbnailpage"};
-    else if (layout_.IsIn(pagePath, "Pages"))
-        allowed = {pagePath.endsWith("$H.htm") ? "slideshowpage" : "photopage"};
+        allowed = {FromCore(PageType::kHome)};
+    else if (layout_.IsIn(pagePath, FromCore(Vocabulary::Folder::kSections)))
+        allowed = {FromCore(PageType::kList), FromCore(PageType::kThumbnails)};
+    else if (layout_.IsIn(pagePath, FromCore(Vocabulary::Folder::kPages)))
+        allowed = {FromCore(Vocabulary::IsSlideShowPage(pagePath.toStdString()) ? PageType::kSlideShow : PageType::kPhoto)};
     else {
         failures_.Add(layout_.Relative(pagePath), "page lies outside the Sections and Pages folders");
         return;
@@ -140,7 +146,7 @@ void PageChecks::CheckTitle(const QString& page, const PageReport& report) const
 
 void PageChecks::CheckStyles(const QString& page, const PageReport& report) const
 {
-    if (!report.computedStyles.contains("section background-color"))
+    if (!report.computedStyles.contains(FromCore(StyleClass::kSection) + " background-color"))
         failures_.Add(page, "no section paragraph");
     for (auto expected = expectedStyles_.begin(); expected != expectedStyles_.end(); ++expected) {
         const auto computed = report.computedStyles.constFind(expected.key());
@@ -161,12 +167,12 @@ void PageChecks::CheckBackground(const QString& page, const PageReport& report) 
     }
     const auto path = AlbumLayout::LocalPath(background.url);
     const auto target = path.isEmpty() ? background.url.toString() : layout_.Relative(path);
-    if (!layout_.IsIn(path, "Bitmaps"))
+    if (!layout_.IsIn(path, FromCore(Vocabulary::Folder::kBitmaps)))
         failures_.Add(page, "background image is not in the Bitmaps folder", target);
     else if (expected_.backgroundImageName && QFileInfo(path).fileName() != *expected_.backgroundImageName)
         failures_.Add(page, "background image is not the chosen one",
                       QStringLiteral("%1, expected Bitmaps/%2").arg(target, *expected_.backgroundImageName));
-    if (!QFileInfo(path).isFile())
+    if (!AlbumLayout::IsFile(background.url))
         failures_.Add(page, "background image file is missing", target);
     else if (!background.loaded)
         failures_.Add(page, "background image did not load", target);
@@ -177,7 +183,7 @@ void PageChecks::CheckPhotoSize(const QString& page, const PageReport& report) c
     const auto allowance = VerticalAllowance(report.pageType);
     if (!allowance) return;
     if (!report.photo) {
-        if (report.pageType != "homepage") failures_.Add(page, "no photo holder with a photo");
+        if (report.pageType != FromCore(PageType::kHome)) failures_.Add(page, "no photo holder with a photo");
         return;
     }
     if (const auto problem = PhotoFit::Problem(*report.photo, *allowance))

@@ -82,6 +82,7 @@ std::optional<PageReport> ParsePageReport(const QString& json)
         report.computedStyles.insert(style.key(), style.value().toString());
     if (root["photo"].isObject()) report.photo = ParsePhoto(root["photo"].toObject());
     report.photoName = OptionalText(root["photoName"]);
+    report.sectionHeading = OptionalText(root["sectionHeading"]);
     if (root["background"].isObject()) {
         const auto background = root["background"].toObject();
         report.background = BackgroundImage{

@@ -47,6 +47,7 @@ struct PageReport {
     QHash<QString, QString> computedStyles;  // "class property" -> computed value
     std::optional<PhotoMeasure> photo;
     std::optional<QString> photoName;
+    std::optional<QString> sectionHeading;  // the text of the first section paragraph
     std::optional<BackgroundImage> background;  // only on pages with a photo paragraph
 
     std::vector<const PageReference*> ReferencesOf(PageReference::Kind kind) const;

@@ -4,9 +4,13 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QWebEngineLoadingInfo>
 
 #include <memory>
+
+#include "CoreText.h"
+#include "generator/PageVocabulary.h"
 
 namespace albumcheck {
 
@@ -17,6 +21,22 @@ using namespace std::chrono_literals;
 constexpr auto kLoadPatience = 30s;
 constexpr auto kProbePatience = 10s;
 constexpr auto kPollInterval = 20ms;
+
+// What the probe script looks for on a page, by the names the pages are written with.
+QString PageNamesAsJson()
+{
+    namespace Vocabulary = pictavelo::PageVocabulary;
+    const QJsonObject names{
+        {"photoId", FromCore(Vocabulary::ElementId::kPhoto)},
+        {"photoHolderId", FromCore(Vocabulary::ElementId::kPhotoHolder)},
+        {"photoNameId", FromCore(Vocabulary::ElementId::kPhotoName)},
+        {"pageTypeMeta", FromCore(Vocabulary::kPageTypeMeta)},
+        {"titleClass", FromCore(Vocabulary::StyleClass::kTitle)},
+        {"sectionClass", FromCore(Vocabulary::StyleClass::kSection)},
+        {"photoClass", FromCore(Vocabulary::StyleClass::kPhoto)},
+    };
+    return QString::fromUtf8(QJsonDocument(names).toJson(QJsonDocument::Compact));
+}
 
 QString ReadProbeScript()
 {
@@ -34,7 +54,8 @@ bool SameFile(const QUrl& first, const QUrl& second)
 
 ProbingPage::ProbingPage(QJsonArray styleProbes, QObject* parent)
     : QWebEnginePage(parent),
-      probeScript_(ReadProbeScript() + "(" + QString::fromUtf8(QJsonDocument(styleProbes).toJson()) + ");")
+      probeScript_(ReadProbeScript() + "(" + QString::fromUtf8(QJsonDocument(styleProbes).toJson()) + ", " +
+                   PageNamesAsJson() + ");")
 {
     connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus ||

@@ -2,7 +2,18 @@
 
 #include <QSet>
 
+#include "CoreText.h"
+#include "generator/PageVocabulary.h"
+
 namespace albumcheck {
+
+namespace {
+
+namespace Vocabulary = pictavelo::PageVocabulary;
+
+bool IsSlideShowPage(const QString& path) { return Vocabulary::IsSlideShowPage(path.toStdString()); }
+
+}  // namespace
 
 SlideShowCheck::SlideShowCheck(const AlbumLayout& layout, const std::map<QString, PageReport>& reports,
                                FailureLog& failures)
@@ -16,7 +27,7 @@ QStringList SlideShowCheck::Run()
     if (!home) return {};
     QStringList firstSlides;
     for (const auto& target : LinkTargets(*home, PageReference::Kind::Link)) {
-        if (!layout_.IsIn(target, "Sections")) continue;
+        if (!layout_.IsIn(target, FromCore(Vocabulary::Folder::kSections))) continue;
         const auto firstSlide = CheckSection(target);
         if (!firstSlide.isEmpty()) firstSlides << firstSlide;
     }
@@ -39,7 +50,7 @@ QString SlideShowCheck::CheckSection(const QString& listPage)
     const auto* firstPhoto = ReportOf(entries.front().page);
     if (!firstPhoto) return {};
     for (const auto& target : LinkTargets(*firstPhoto, PageReference::Kind::Link)) {
-        if (target.endsWith("$H.htm")) {
+        if (IsSlideShowPage(target)) {
             WalkChain(listPage, target, entries);
             return target;
         }
@@ -53,7 +64,7 @@ std::vector<SlideShowCheck::Entry> SlideShowCheck::PhotoEntries(const PageReport
     std::vector<Entry> entries;
     for (const auto* link : sectionPage.ReferencesOf(PageReference::Kind::Link)) {
         const auto target = AlbumLayout::LocalPath(link->url);
-        if (layout_.IsIn(target, "Pages")) entries.push_back({target, link->text});
+        if (layout_.IsIn(target, FromCore(Vocabulary::Folder::kPages))) entries.push_back({target, link->text});
     }
     return entries;
 }
@@ -61,7 +72,7 @@ std::vector<SlideShowCheck::Entry> SlideShowCheck::PhotoEntries(const PageReport
 void SlideShowCheck::CheckThumbnails(const QString& listPage, const PageReport& list, const std::vector<Entry>& entries)
 {
     for (const auto& target : LinkTargets(list, PageReference::Kind::Link)) {
-        if (!layout_.IsIn(target, "Sections") || target == listPage) continue;
+        if (!layout_.IsIn(target, FromCore(Vocabulary::Folder::kSections)) || target == listPage) continue;
         const auto* thumbnails = ReportOf(target);
         if (!thumbnails) continue;
         const auto thumbnailEntries = PhotoEntries(*thumbnails);
@@ -96,7 +107,7 @@ void SlideShowCheck::CheckNeighbourLinks(const std::vector<Entry>& entries)
         if (position > 0) expected << Relative(entries[position - 1].page);
         if (position + 1 < entries.size()) expected << Relative(entries[position + 1].page);
         for (const auto& target : LinkTargets(*photoPage, PageReference::Kind::Link))
-            if (layout_.IsIn(target, "Pages") && !target.endsWith("$H.htm")) linked << Relative(target);
+            if (layout_.IsIn(target, FromCore(Vocabulary::Folder::kPages)) && !IsSlideShowPage(target)) linked << Relative(target);
         if (linked != expected)
             failures_.Add(Relative(entries[position].page), "Previous and Next do not lead to the neighbours in the list",
                           QStringLiteral("[%1], expected [%2]").arg(linked.join(", "), expected.join(", ")));
@@ -127,7 +138,7 @@ void SlideShowCheck::WalkChain(const QString& listPage, const QString& firstSlid
             failures_.Add(section, "slide show leads to a page that could not be read", Relative(slide));
             return;
         }
-        if (slidePage->pageType != "slideshowpage")
+        if (slidePage->pageType != FromCore(Vocabulary::PageType::kSlideShow))
             failures_.Add(Relative(slide), "slide show passes through a page that is no slide-show page", step);
         if (const auto* photoPage = ReportOf(photoPagePath)) {
             if (PhotoOf(*slidePage) != PhotoOf(*photoPage))

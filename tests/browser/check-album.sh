@@ -2,6 +2,7 @@
 # Makes an album with pictavelo-cli and checks it in the browser with album_browser_check.
 #   sample         the sample photos with a cover photo, a background image and a sound
 #   escaped-names  names full of characters that mean something in HTML, URLs and CSS
+#   non-ascii-names  accented, Japanese and Latin-1 (not UTF-8) names
 #   broken         the sample album with faults put in by hand: the checker must name each
 # Usage: check-album.sh KIND PICTAVELO_CLI ALBUM_BROWSER_CHECK ASSETS_DIR WORK_DIR
 set -euo pipefail
@@ -19,9 +20,10 @@ make_sound() { head -c 4096 /dev/zero > "$1"; }
 make_sample_album() {
   title="Holiday 2003"
   background=linen.gif
+  photos=$samples cover="$samples/03 Sunset.jpg"
   make_sound "$work/Fanfare.mp3"
-  "$cli" create --title "$title" --photos "$samples" --album "$album/album.htm" \
-    --cover "$samples/03 Sunset.jpg" --background "$assets/Themes/$background" \
+  "$cli" create --title "$title" --photos "$photos" --album "$album/album.htm" \
+    --cover "$cover" --background "$assets/Themes/$background" \
     --audio "$work/Fanfare.mp3" --yes
 }
 
@@ -29,7 +31,7 @@ make_escaped_names_album() {
   # One photo name is used in two folders, so one of them is renamed in the album.
   title='Tom & Jerry'\''s <Best> "Trip" – Été'
   background='paper & ink (1).gif'
-  local photos="$work/photos"
+  photos="$work/photos" cover="$work/extras/Front & Back #1.jpg"
   mkdir -p "$photos/Rock & Roll" "$photos/Jazz #2 (50%)" "$work/extras"
   cp "$samples/01 Arrival.jpg" "$photos/Rock & Roll/50% #1?.jpg"
   cp "$samples/02 Beach.jpg" "$photos/Rock & Roll/a<b>.jpg"
@@ -38,16 +40,36 @@ make_escaped_names_album() {
   cp "$samples/City/01 Old Town.jpg" "$photos/Jazz #2 (50%)/a<b>.jpg"
   cp "$samples/Mountains/(1) Lake.JPG" "$photos/Jazz #2 (50%)/x=1&y=2;z.jpg"
   cp "$samples/Mountains/2003 Hike 001.jpg" "$photos/Jazz #2 (50%)/Ñandú día.jpg"
-  cp "$samples/03 Sunset.jpg" "$work/extras/Front & Back #1.jpg"
+  cp "$samples/03 Sunset.jpg" "$cover"
   cp "$assets/Themes/paper.gif" "$work/extras/$background"
   make_sound "$work/extras/Song #1 & 2%.mp3"
   "$cli" create --title "$title" --photos "$photos" --album "$album/album.htm" \
-    --cover "$work/extras/Front & Back #1.jpg" --background "$work/extras/$background" \
+    --cover "$cover" --background "$work/extras/$background" \
     --audio "$work/extras/Song #1 & 2%.mp3" --yes
 }
 
+make_non_ascii_names_album() {
+  # Accented and Japanese names in UTF-8, and Latin-1 names, whose bytes are no UTF-8.
+  title="Vacances d'été – 東京"
+  background='Fond été.gif'
+  photos="$work/photos" cover="$work/extras/"$'Coucher \xe0 Nice.jpg'
+  local latin1_section=$'Caf\xe9'
+  mkdir -p "$photos/Été à la plage" "$photos/東京タワー" "$photos/$latin1_section" "$work/extras"
+  cp "$samples/01 Arrival.jpg" "$photos/Été à la plage/01 Château.jpg"
+  cp "$samples/02 Beach.jpg" "$photos/Été à la plage/02 Mouëtte.jpg"
+  cp "$samples/City/02 Night.jpg" "$photos/東京タワー/夜景.jpg"
+  cp "$samples/City/01 Old Town.jpg" "$photos/$latin1_section/"$'cr\xe8me br\xfbl\xe9e.jpg'
+  cp "$samples/Mountains/2003 Hike 001.jpg" "$photos/$latin1_section/"$'2003 \xe9t\xe9 \xe0 Nice.jpg'
+  cp "$samples/03 Sunset.jpg" "$cover"
+  cp "$assets/Themes/paper.gif" "$work/extras/$background"
+  make_sound "$work/extras/Chanson d'été.mp3"
+  "$cli" create --title "$title" --photos "$photos" --album "$album/album.htm" \
+    --cover "$cover" --background "$work/extras/$background" \
+    --audio "$work/extras/Chanson d'été.mp3" --yes
+}
+
 check() {
-  "$checker" --title "$title" --background "$background" "$album/album.htm"
+  "$checker" --title "$title" --background "$background" --photos "$photos" --cover "$cover" "$album/album.htm"
 }
 
 # Replaces the first occurrence of a literal text in an album file.
@@ -109,6 +131,15 @@ break_sample_album() {
 
   replace 'Sections/Holiday.htm' '<title>Holiday 2003</title>' '<title>Holiday</title>'
   expect 'FAIL Sections/Holiday.htm: page title differs from the album title'
+
+  replace 'Sections/HolidayTN.htm' '<p class="section">Holiday</p>' '<p class="section">Holidays</p>'
+  expect 'FAIL Sections/HolidayTN.htm: section heading differs from the folder name: "Holidays", expected "Holiday"'
+
+  replace 'Sections/Holiday.htm' '>Beach<' '>B&#233;ach<'
+  expect 'FAIL Sections/Holiday.htm: photo titles differ from the names of the photo files: [Arrival, Béach], expected [Arrival, Beach]'
+
+  replace 'Pages/02 Night.htm' '</body>' '</body><!-- Ünïcode -->'
+  expect 'FAIL Pages/02 Night.htm: holds a byte beyond ASCII'
 }
 
 case "$kind" in
@@ -118,6 +149,10 @@ sample)
   ;;
 escaped-names)
   make_escaped_names_album
+  check
+  ;;
+non-ascii-names)
+  make_non_ascii_names_album
   check
   ;;
 broken)

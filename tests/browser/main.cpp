@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QWebEngineView>
@@ -22,6 +23,14 @@ constexpr QSize kViewSize(1280, 900);
 std::optional<QString> OptionalValue(const QCommandLineParser& parser, const QCommandLineOption& option)
 {
     return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+}
+
+// A path from the command line as the file system's bytes (the command line reaches Qt
+// decoded as UTF-8, so a path that is no UTF-8 cannot be named here).
+std::optional<std::string> LocalBytes(const std::optional<QString>& path)
+{
+    if (!path) return std::nullopt;
+    return QFile::encodeName(*path).toStdString();
 }
 
 void Print(const AlbumChecker& checker)
@@ -50,8 +59,12 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     const QCommandLineOption titleOption("title", "The album title every page must show.", "text");
     const QCommandLineOption backgroundOption("background", "File name of the background image in Bitmaps.", "name");
+    const QCommandLineOption photosOption("photos", "The photos folder the album was made of.", "folder");
+    const QCommandLineOption coverOption("cover", "The cover photo the album was made with.", "file");
     parser.addOption(titleOption);
     parser.addOption(backgroundOption);
+    parser.addOption(photosOption);
+    parser.addOption(coverOption);
     parser.addPositionalArgument("home-page", "The album's home page file.");
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
@@ -70,7 +83,9 @@ int main(int argc, char** argv)
 
     AlbumChecker checker(page, homePage,
                          {.title = OptionalValue(parser, titleOption),
-                          .backgroundImageName = OptionalValue(parser, backgroundOption)});
+                          .backgroundImageName = OptionalValue(parser, backgroundOption),
+                          .photosFolder = LocalBytes(OptionalValue(parser, photosOption)),
+                          .coverPhoto = LocalBytes(OptionalValue(parser, coverOption)).value_or(std::string())});
     checker.Run();
     Print(checker);
     return checker.Failures().Entries().empty() ? 0 : 1;

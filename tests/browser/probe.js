@@ -1,8 +1,10 @@
 // Reads what the checker needs from a loaded album page and leaves it, as JSON text, in
 // window.albumProbeReport. Runs after the load event, so the page's own resize script has
 // already changed the photo. The background image is loaded once more through an Image(),
-// because a CSS background gives no sign of whether it loaded.
-(function (styleProbes) {
+// because a CSS background gives no sign of whether it loaded. The names of the ids,
+// classes and the page type's meta tag come from the checker, which has them from the
+// program's page vocabulary.
+(function (styleProbes, names) {
   "use strict";
 
   function absolute(raw) {
@@ -57,8 +59,8 @@
   }
 
   function photo() {
-    const image = document.getElementById("photo");
-    const holder = document.getElementById("photoholder");
+    const image = document.getElementById(names.photoId);
+    const holder = document.getElementById(names.photoHolderId);
     if (!image || !holder) return null;
     return {
       url: image.src,
@@ -73,17 +75,22 @@
   }
 
   function photoName() {
-    const paragraph = document.getElementById("photoname");
+    const paragraph = document.getElementById(names.photoNameId);
+    return paragraph ? paragraph.textContent : null;
+  }
+
+  function sectionHeading() {
+    const paragraph = document.querySelector("p." + names.sectionClass);
     return paragraph ? paragraph.textContent : null;
   }
 
   function pageType() {
-    const meta = document.querySelector('meta[name="pagetype"]');
+    const meta = document.querySelector('meta[name="' + names.pageTypeMeta + '"]');
     return meta ? meta.content : "";
   }
 
   function titleParagraph() {
-    const paragraph = document.querySelector("p.title");
+    const paragraph = document.querySelector("p." + names.titleClass);
     return paragraph ? paragraph.textContent.trim() : null;
   }
 
@@ -96,13 +103,14 @@
       styles: computedStyles(),
       photo: photo(),
       photoName: photoName(),
+      sectionHeading: sectionHeading(),
       background: null,
     };
   }
 
   // Calls done once the photo paragraph's background image has loaded or failed.
   function loadBackground(report, done) {
-    const photoParagraph = document.querySelector("p.photo");
+    const photoParagraph = document.querySelector("p." + names.photoClass);
     if (!photoParagraph) return done();
     const backgroundImage = getComputedStyle(photoParagraph).backgroundImage;
     const urlMatch = /^url\("(.*)"\)$/.exec(backgroundImage);

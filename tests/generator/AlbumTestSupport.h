@@ -6,6 +6,7 @@
 
 #include "TestHelpers.h"
 #include "generator/CreateAlbumCommand.h"
+#include "generator/PageVocabulary.h"
 #include "generator/ProgressReporter.h"
 #include "platform/UserMessages.h"
 #include "settings/AlbumSettings.h"
@@ -55,8 +56,8 @@ class AlbumFixture : public testing::Test {
 protected:
     AlbumFixture()
     {
-        for (const char* icon : {"next.gif", "previous.gif", "contents.gif", "home.gif", "views.gif", "show.gif", "stop.gif"})
-            WriteFile(ProgramFolder() / icon, std::string("GIF89a ") + icon);
+        for (const auto icon : PageVocabulary::Icon::kAll)
+            WriteFile(ProgramFolder() / icon, "GIF89a " + std::string(icon));
     }
 
     fs::path ProgramFolder() const { return temp.Path() / "program"; }

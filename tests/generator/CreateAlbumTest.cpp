@@ -127,7 +127,7 @@ TEST_F(AlbumFixture, TellsWhereTheAlbumIsThenHidesTheProgress)
 TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndTheNextRunStartsAfresh)
 {
     MakePhotos(Photos(), {"a.jpg"});
-    fs::remove(ProgramFolder() / "home.gif");
+    fs::remove(ProgramFolder() / PageVocabulary::Icon::kHome);
     auto settings = SettingsFor(Photos());
 
     const auto result = Create(settings);
@@ -135,11 +135,11 @@ TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndTheNextRunStartsAfres
     EXPECT_EQ(result.outcome, Outcome::Failed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "The album could not be created.\r\nCannot read \"" +
-                                          (ProgramFolder() / "home.gif").string() + "\": No such file or directory");
+                                          (ProgramFolder() / PageVocabulary::Icon::kHome).string() + "\": No such file or directory");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(log.back(), "hide progress");
 
-    WriteFile(ProgramFolder() / "home.gif", "GIF89a");
+    WriteFile(ProgramFolder() / PageVocabulary::Icon::kHome, "GIF89a");
     EXPECT_EQ(Create(settings).outcome, Outcome::Created);
 }
 

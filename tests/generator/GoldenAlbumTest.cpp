@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -8,6 +9,24 @@
 namespace pictavelo::test {
 namespace {
 
+// The repository keeps ASCII file names only, whatever bytes the album's names hold:
+// golden copies and the listing name a byte above 127 as %XX.
+std::string GoldenName(const std::string& relative)
+{
+    std::string name;
+    for (const char c : relative) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            name += c;
+            continue;
+        }
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+        name += escaped;
+    }
+    return name;
+}
+
 // Compares every page, style sheet and autorun file of the album with its golden copy in
 // golden/<fixture>/, and the names of all the album's files with golden/<fixture>/files.txt.
 void ExpectAlbumMatchesGolden(const fs::path& albumFolder, const std::string& fixture)
@@ -15,7 +34,7 @@ void ExpectAlbumMatchesGolden(const fs::path& albumFolder, const std::string& fi
     std::set<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(albumFolder)) {
         if (!entry.is_regular_file()) continue;
-        const auto relative = entry.path().lexically_relative(albumFolder).generic_string();
+        const auto relative = GoldenName(entry.path().lexically_relative(albumFolder).generic_string());
         files.insert(relative);
         const auto extension = entry.path().extension();
         if (extension == ".htm" || extension == ".css" || extension == ".inf")
@@ -96,6 +115,18 @@ const AlbumCase kAlbums[] = {
          WriteFile(temp / "themes/my paper (1).gif", "GIF89a");
          settings.SetBackImage((temp / "themes/my paper (1).gif").string());
          settings.AlbumTitle = "Tom & Jerry's <Best>";
+     }},
+    // Accented, Japanese and Latin-1 (not UTF-8) names of folders, photos, title, sound and
+    // background: every page stays ASCII, with the invalid bytes linked as they are.
+    {"non-ascii-names",
+     {"\xc3\x89t\xc3\xa9 \xc3\xa0 la plage/01 Ch\xc3\xa2teau.jpg", "\xc3\x89t\xc3\xa9 \xc3\xa0 la plage/02 Mou\xc3\xabtte.jpg",
+      "\xe6\x9d\xb1\xe4\xba\xac\xe3\x82\xbf\xe3\x83\xaf\xe3\x83\xbc/\xe5\xa4\x9c\xe6\x99\xaf.jpg", "Caf\xe9/cr\xe8me br\xfbl\xe9" "e.jpg"},
+     [](AlbumSettings& settings, const fs::path& temp) {
+         WriteFile(temp / "themes/Fond \xc3\xa9t\xc3\xa9.gif", "GIF89a");
+         WriteFile(temp / "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3", "ID3");
+         settings.SetBackImage((temp / "themes/Fond \xc3\xa9t\xc3\xa9.gif").string());
+         settings.SetAudioFile((temp / "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3").string());
+         settings.AlbumTitle = "Vacances d'\xc3\xa9t\xc3\xa9 \xe2\x80\x93 \xe6\x9d\xb1\xe4\xba\xac";
      }},
     // No photos at all, a cover photo from elsewhere: the home page still has its heading.
     {"no-photos", {}, [](AlbumSettings& settings, const fs::path& temp) {

@@ -13,7 +13,7 @@ struct EncodingCase {
 
 class HtmlEncodingTest : public testing::TestWithParam<EncodingCase> {};
 
-TEST_P(HtmlEncodingTest, EncodesOnlyWhatWouldBreakThePage)
+TEST_P(HtmlEncodingTest, EncodesMarkupAndEverythingBeyondAscii)
 {
     EXPECT_EQ(HtmlEncoding::Text(GetParam().input), GetParam().text);
     EXPECT_EQ(HtmlEncoding::Link(GetParam().input), GetParam().link);
@@ -29,7 +29,16 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodingCase{"back\\slash", "back\\slash", "back%5Cslash"},
                     // An entity-looking name is escaped once, not decoded.
                     EncodingCase{"&amp;", "&amp;amp;", "&amp;amp;"},
-                    EncodingCase{"Caf\xc3\xa9 'n' $H", "Caf\xc3\xa9 'n' $H", "Caf\xc3\xa9 'n' $H"}));
+                    EncodingCase{"it's $H", "it's $H", "it's $H"},
+                    // Pages are ASCII: characters by number in text, UTF-8 bytes in links.
+                    EncodingCase{"\xc3\x89t\xc3\xa9 \xc3\xa0 la plage", "&#201;t&#233; &#224; la plage",
+                                 "%C3%89t%C3%A9 %C3%A0 la plage"},
+                    EncodingCase{"\xe6\x9d\xb1\xe4\xba\xac & \xf0\x9f\x98\x80", "&#26481;&#20140; &amp; &#128512;",
+                                 "%E6%9D%B1%E4%BA%AC &amp; %F0%9F%98%80"},
+                    // Bytes that are no UTF-8 (a Latin-1 name): shown as U+FFFD, linked byte for byte.
+                    EncodingCase{"caf\xe9 #1", "caf&#65533; #1", "caf%E9 %231"},
+                    EncodingCase{"\xed\xa0\x80<", "&#65533;&#65533;&#65533;&lt;", "%ED%A0%80&lt;"},
+                    EncodingCase{"end \xe6\x9d", "end &#65533;", "end %E6%9D"}));
 
 TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
 {
@@ -38,6 +47,7 @@ TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "say \"hi\".gif"), "url(\"../Bitmaps/say \\\"hi\\\".gif\")");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "100%#?.gif"), "url(../Bitmaps/100%25%23%3F.gif)");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "a\\b.gif"), "url(../Bitmaps/a%5Cb.gif)");
+    EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "\xc3\xa9t\xc3\xa9 caf\xe9.gif"), "url(\"../Bitmaps/%C3%A9t%C3%A9 caf%E9.gif\")");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <exception>
 #include <iostream>
 #include <string>
 #include <utility>
@@ -34,9 +35,7 @@ void ShowDefaults(const SettingsStore& store, const AlbumSettings& settings)
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     CLI::App app{"Pictavelo: turns a folder tree of photos into an HTML album."};
     app.require_subcommand(1);
@@ -95,4 +94,19 @@ int main(int argc, char** argv)
     ConsoleProgress progress;
     CreateAlbumCommand command(messages, progress, FileSystem::ProgramFolder());
     return command.Run(std::move(settings)).outcome == CreateAlbumResult::Outcome::Created ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A fault that nothing below expected still ends in a message and status 1, not an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "pictavelo-cli: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "pictavelo-cli: an unexpected error occurred\n";
+    }
+    return 1;
 }

@@ -52,7 +52,7 @@ bool SameFile(const QUrl& first, const QUrl& second)
 
 }  // namespace
 
-ProbingPage::ProbingPage(QJsonArray styleProbes, QObject* parent)
+ProbingPage::ProbingPage(const QJsonArray& styleProbes, QObject* parent)
     : QWebEnginePage(parent),
       probeScript_(ReadProbeScript() + "(" + QString::fromUtf8(QJsonDocument(styleProbes).toJson()) + ", " +
                    PageNamesAsJson() + ");")

@@ -28,7 +28,7 @@ class ProbingPage : public QWebEnginePage {
 
 public:
     // styleProbes: {className, property} pairs whose computed values every report carries.
-    ProbingPage(QJsonArray styleProbes, QObject* parent = nullptr);
+    ProbingPage(const QJsonArray& styleProbes, QObject* parent = nullptr);
 
     ProbeResult Probe(const QUrl& url);
 

@@ -42,7 +42,11 @@ bool ConsoleMessages::AskYesNo(const Message& question)
     }
     std::cerr << " [Y/n] " << std::flush;
     std::string answer;
-    std::getline(std::cin, answer);
+    // End of input (Ctrl-D) is no answer to take as Yes: nothing gets overwritten unasked.
+    if (!std::getline(std::cin, answer)) {
+        std::cerr << "No\n";
+        return false;
+    }
     return answer.empty() || answer[0] == 'y' || answer[0] == 'Y';
 }
 

@@ -5,7 +5,7 @@
 namespace pictavelo {
 
 // Messages on standard error. The question is answered by --yes, else asked on the
-// terminal, else answered No.
+// terminal (Enter is Yes, end of input No), else answered No.
 class ConsoleMessages : public UserMessages {
 public:
     explicit ConsoleMessages(bool answerYes) : answerYes_(answerYes) {}

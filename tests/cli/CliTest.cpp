@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "TestHelpers.h"
 
@@ -9,26 +16,77 @@ namespace pictavelo::test {
 namespace {
 
 // Runs pictavelo-cli with a settings folder of its own; gives the exit status and what it
-// wrote to standard error.
+// wrote to standard output and standard error.
 struct CliRun {
     int status;
     std::string errors;
+    std::string output;
 };
+
+// Where pictavelo-cli reads its standard input from.
+enum class Input {
+    Nothing,   // /dev/null
+    File,      // a file holding the answer
+    Terminal,  // a terminal on which the answer is typed
+};
+
+// Every file of the tree with its content, to see that a run left the tree as it was.
+std::string TreeSnapshot(const fs::path& root)
+{
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        entries.push_back(entry.path().string() + '\n' + (entry.is_regular_file() ? ReadFile(entry.path()) : "/"));
+    std::sort(entries.begin(), entries.end());
+    std::string snapshot;
+    for (const auto& entry : entries) snapshot += entry + '\n';
+    return snapshot;
+}
 
 class CliTest : public testing::Test {
 protected:
-    CliRun Run(const std::string& arguments)
+    CliRun Run(const std::string& arguments, Input input = Input::Nothing, const std::string& typed = {})
     {
         const auto errorsPath = temp.Path() / "stderr.txt";
-        const auto command = "XDG_CONFIG_HOME='" + (temp / "config") + "' '" + PICTAVELO_CLI + "' " + arguments +
-                             " </dev/null >/dev/null 2>'" + errorsPath.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WEXITSTATUS(status), ReadFile(errorsPath)};
+        const auto outputPath = temp.Path() / "stdout.txt";
+        const auto inputPath = temp.Path() / "stdin.txt";
+        WriteFile(inputPath, typed);
+        auto command = "XDG_CONFIG_HOME='" + (temp / "config") + "' '" + PICTAVELO_CLI + "' " + arguments + " >'" +
+                       outputPath.string() + "' 2>'" + errorsPath.string() + "'";
+        if (input == Input::Nothing) command += " </dev/null";
+        if (input == Input::File) command += " <'" + inputPath.string() + "'";
+        const int status = input == Input::Terminal ? RunOnTerminal(command, typed) : std::system(command.c_str());
+        return {WEXITSTATUS(status), ReadFile(errorsPath), ReadFile(outputPath)};
     }
 
     std::string Album() const { return temp / "album/album.htm"; }
+    std::string Create() const
+    {
+        return "create --title Trip --photos '" + (temp / "photos") + "' --album '" + Album() + "'";
+    }
 
     TemporaryFolder temp;
+
+private:
+    // The typed text waits in the terminal's input until the program reads it; Ctrl-D at
+    // the start of a line is the end of input there.
+    static int RunOnTerminal(const std::string& command, const std::string& typed)
+    {
+        int terminal = -1;
+        const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+        if (child == 0) {
+            ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        EXPECT_GT(child, 0);
+        EXPECT_EQ(::write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+        // Reads the terminal's echo until the program has closed it.
+        for (char buffer[256]; ::read(terminal, buffer, sizeof buffer) > 0;) {
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(terminal);
+        return status;
+    }
 };
 
 TEST_F(CliTest, RefusesWithTheCommandsMessageAndAFailingStatus)
@@ -41,25 +99,61 @@ TEST_F(CliTest, RefusesWithTheCommandsMessageAndAFailingStatus)
 TEST_F(CliTest, CreatesAnAlbumAndAsksOnlyWithoutYes)
 {
     WriteFile(temp.Path() / "photos/Summer/1 Beach.jpg", "JPEG");
-    const auto create = "create --title Trip --photos '" + (temp / "photos") + "' --album '" + Album() + "'";
 
-    const auto first = Run(create + " --link-colour '#00A000'");
+    const auto first = Run(Create() + " --link-colour '#00A000'");
     EXPECT_EQ(first.status, 0) << first.errors;
     EXPECT_EQ(first.errors, "The album has been created in " + (temp / "album") + "\n");
     EXPECT_NE(ReadFile(temp.Path() / "album/Styles/styles.css").find("color: #00A000}"), std::string::npos);
 
-    const auto declined = Run(create);
+    const auto declined = Run(Create());
     EXPECT_EQ(declined.status, 1);
     EXPECT_NE(declined.errors.find("The Album Folder is not empty."), std::string::npos) << declined.errors;
 
-    EXPECT_EQ(Run(create + " --yes").status, 0);
+    EXPECT_EQ(Run(Create() + " --yes").status, 0);
 }
+
+// The question about a non-empty album folder: Yes only when it is given or typed.
+struct AnswerCase {
+    const char* name;
+    Input input;
+    std::string typed;
+    int status;
+    std::string answerShown;  // what follows the question on standard error
+};
+
+class CliAnswerTest : public CliTest, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(CliAnswerTest, WritesIntoANonEmptyAlbumFolderOnlyOnYes)
+{
+    WriteFile(temp.Path() / "photos/Summer/1 Beach.jpg", "JPEG");
+    ASSERT_EQ(Run(Create()).status, 0);
+    WriteFile(temp.Path() / "album/Pages/notes.txt", "mine");
+    const auto before = TreeSnapshot(temp.Path() / "photos");
+    fs::remove(temp.Path() / "album/Styles/styles.css");
+
+    const auto run = Run(Create(), GetParam().input, GetParam().typed);
+    EXPECT_EQ(run.status, GetParam().status) << run.errors;
+    EXPECT_NE(run.errors.find("Do you want to continue?" + GetParam().answerShown), std::string::npos) << run.errors;
+    EXPECT_EQ(fs::exists(temp.Path() / "album/Styles/styles.css"), GetParam().status == 0);
+    EXPECT_EQ(ReadFile(temp.Path() / "album/Pages/notes.txt"), "mine");
+    EXPECT_EQ(TreeSnapshot(temp.Path() / "photos"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CliAnswerTest,
+    testing::Values(AnswerCase{"NoInput", Input::Nothing, "", 1, " No (give --yes to answer Yes)\n"},
+                    AnswerCase{"YesFromAFile", Input::File, "y\n", 1, " No (give --yes to answer Yes)\n"},
+                    AnswerCase{"EndOfInputOnATerminal", Input::Terminal, "\x04", 1, " [Y/n] No\n"},
+                    AnswerCase{"YesOnATerminal", Input::Terminal, "y\n", 0, " [Y/n] "},
+                    AnswerCase{"EnterOnATerminal", Input::Terminal, "\n", 0, " [Y/n] "},
+                    AnswerCase{"NoOnATerminal", Input::Terminal, "n\n", 1, " [Y/n] "}),
+    [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 TEST_F(CliTest, StoredDefaultsShapeTheAlbumUnlessAnOptionOverrides)
 {
     WriteFile(temp.Path() / "photos/a.jpg", "JPEG");
     ASSERT_EQ(Run("defaults save --font Serif --title-colour '#123456'").status, 0);
-    const auto create = "create --yes --title Trip --photos '" + (temp / "photos") + "' --album '" + Album() + "'";
+    const auto create = Create() + " --yes";
 
     ASSERT_EQ(Run(create + " --title-colour '#ABCDEF'").status, 0);
     const auto sheet = ReadFile(temp.Path() / "album/Styles/styles.css");

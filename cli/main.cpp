@@ -9,6 +9,7 @@
 #include <utility>
 #include <variant>
 
+#include "ProgramVersion.h"
 #include "cli/ConsoleMessages.h"
 #include "cli/ConsoleProgress.h"
 #include "cli/DesignOptions.h"
@@ -21,6 +22,17 @@
 using namespace pictavelo;
 
 namespace {
+
+// The exit statuses, for scripts; --help and the README tell them.
+enum ExitStatus : int {
+    kSucceeded = 0,
+    kFailed = 1,      // the album was not created, or the defaults not stored
+    kUsageError = 2,  // the command line itself is wrong
+};
+
+constexpr const char* kExitStatusHelp =
+    "Exit status: 0 when the album was created (or the defaults shown or stored), 1 when it was not, 2 for a "
+    "usage error.";
 
 void ShowDefaults(const SettingsStore& store, const AlbumSettings& settings)
 {
@@ -39,6 +51,9 @@ int Run(int argc, char** argv)
 {
     CLI::App app{"Pictavelo: turns a folder tree of photos into an HTML album."};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string(kProgramVersion));
+    // Set before the commands are added, so that their help ends with it too.
+    app.footer(kExitStatusHelp);
 
     auto* create = app.add_subcommand("create", "Create an album");
     std::string title, photos, album, cover, audio;
@@ -62,7 +77,12 @@ int Run(int argc, char** argv)
     DesignOptions savedDesign;
     savedDesign.AddTo(*defaults);
 
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // The parser's own statuses (105 and up) mean nothing to a script: every usage error is one status.
+        return app.exit(error) == 0 ? kSucceeded : kUsageError;
+    }
 
     ConsoleMessages messages(yes);
     RegistryFile registry(RegistryFile::DefaultFolder());
@@ -79,7 +99,7 @@ int Run(int argc, char** argv)
             saved = store.RestoreOriginalDefaults(settings);
         }
         ShowDefaults(store, settings);
-        return saved ? 0 : 1;
+        return saved ? kSucceeded : kFailed;
     }
 
     settings.AlbumTitle = title;
@@ -93,7 +113,7 @@ int Run(int argc, char** argv)
 
     ConsoleProgress progress;
     CreateAlbumCommand command(messages, progress, FileSystem::ProgramFolder());
-    return command.Run(std::move(settings)).outcome == CreateAlbumResult::Outcome::Created ? 0 : 1;
+    return command.Run(std::move(settings)).outcome == CreateAlbumResult::Outcome::Created ? kSucceeded : kFailed;
 }
 
 }  // namespace
@@ -108,5 +128,5 @@ int main(int argc, char** argv)
     } catch (...) {
         std::cerr << "pictavelo-cli: an unexpected error occurred\n";
     }
-    return 1;
+    return kFailed;
 }

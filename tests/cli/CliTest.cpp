@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ProgramVersion.h"
 #include "TestHelpers.h"
 
 namespace pictavelo::test {
@@ -148,6 +149,44 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"EnterOnATerminal", Input::Terminal, "\n", 0, " [Y/n] "},
                     AnswerCase{"NoOnATerminal", Input::Terminal, "n\n", 1, " [Y/n] "}),
     [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+// Usage errors exit 2, an album that was not made 1, help and version 0.
+struct ExitStatusCase {
+    const char* name;
+    std::string arguments;
+    int status;
+    std::string output;  // a piece of what goes to standard output
+};
+
+class CliExitStatusTest : public CliTest, public testing::WithParamInterface<ExitStatusCase> {};
+
+TEST_P(CliExitStatusTest, TellsUsageErrorsFromFailedAlbums)
+{
+    const auto run = Run(GetParam().arguments);
+    EXPECT_EQ(run.status, GetParam().status) << run.errors;
+    EXPECT_NE(run.output.find(GetParam().output), std::string::npos) << run.output;
+    if (GetParam().status == 2) {
+        EXPECT_NE(run.errors.find("Run with --help"), std::string::npos) << run.errors;
+    }
+}
+
+const std::string kExitStatusHelp =
+    "Exit status: 0 when the album was created (or the defaults shown or stored), 1 when it was not, 2 for a "
+    "usage error.";
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CliExitStatusTest,
+                         testing::Values(ExitStatusCase{"NoCommand", "", 2, ""},
+                                         ExitStatusCase{"UnknownCommand", "make", 2, ""},
+                                         ExitStatusCase{"UnknownOption", "create --colour red", 2, ""},
+                                         ExitStatusCase{"OptionWithoutValue", "create --title", 2, ""},
+                                         ExitStatusCase{"BadColour", "create --link-colour red", 2, ""},
+                                         ExitStatusCase{"BadFont", "defaults save --font Comic", 2, ""},
+                                         ExitStatusCase{"UnknownAction", "defaults frobnicate", 2, ""},
+                                         ExitStatusCase{"AlbumNotCreated", "create", 1, ""},
+                                         ExitStatusCase{"Help", "--help", 0, kExitStatusHelp},
+                                         ExitStatusCase{"CommandHelp", "create --help", 0, kExitStatusHelp},
+                                         ExitStatusCase{"Version", "--version", 0, std::string(kProgramVersion)}),
+                         [](const testing::TestParamInfo<ExitStatusCase>& info) { return info.param.name; });
 
 TEST_F(CliTest, StoredDefaultsShapeTheAlbumUnlessAnOptionOverrides)
 {

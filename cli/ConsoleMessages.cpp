@@ -5,33 +5,22 @@
 #include <iostream>
 #include <string>
 
+#include "cli/TerminalText.h"
+
 namespace pictavelo {
-
-namespace {
-
-// Message texts break their lines with CR LF, as the pages do; a terminal wants LF.
-std::string ForTerminal(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-        if (c != '\r') out += c;
-    return out;
-}
-
-}  // namespace
 
 void ConsoleMessages::Show(const Message& message)
 {
     // Clears a progress line the message would otherwise run into.
     if (isatty(STDERR_FILENO)) std::cerr << "\r\033[K";
     // The program's own caption goes without saying; others (the settings store's) are named.
-    if (message.caption != "Pictavelo") std::cerr << message.caption << ": ";
-    std::cerr << ForTerminal(message.text) << '\n';
+    if (message.caption != "Pictavelo") std::cerr << TerminalText::Escaped(message.caption) << ": ";
+    std::cerr << TerminalText::MessageLines(message.text) << '\n';
 }
 
 bool ConsoleMessages::AskYesNo(const Message& question)
 {
-    std::cerr << ForTerminal(question.text);
+    std::cerr << TerminalText::MessageLines(question.text);
     if (answerYes_) {
         std::cerr << " Yes\n";
         return true;

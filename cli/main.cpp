@@ -13,6 +13,7 @@
 #include "cli/ConsoleMessages.h"
 #include "cli/ConsoleProgress.h"
 #include "cli/DesignOptions.h"
+#include "cli/TerminalText.h"
 #include "generator/CreateAlbumCommand.h"
 #include "platform/FileSystem.h"
 #include "settings/RegistryFile.h"
@@ -39,7 +40,7 @@ void ShowDefaults(const SettingsStore& store, const AlbumSettings& settings)
     for (const auto& setting : kStoredSettings) {
         const auto value = store.CurrentValue(setting, settings);
         std::cout << setting.name << '=';
-        if (const auto* text = std::get_if<std::string>(&value)) std::cout << *text;
+        if (const auto* text = std::get_if<std::string>(&value)) std::cout << TerminalText::Escaped(*text);
         else if (std::holds_alternative<ColourNumber DesignSettings::*>(setting.field))
             std::cout << ToHtmlColour(std::get<std::uint32_t>(value));
         else std::cout << std::get<std::uint32_t>(value);
@@ -54,6 +55,11 @@ int Run(int argc, char** argv)
     app.set_version_flag("--version", std::string(kProgramVersion));
     // Set before the commands are added, so that their help ends with it too.
     app.footer(kExitStatusHelp);
+    // A parse error quotes what was typed, and that may hold control characters.
+    app.failure_message([](const CLI::App* command, const CLI::Error& error) {
+        return TerminalText::Escaped(error.what()) + "\nRun with " + command->get_help_ptr()->get_name() +
+               " for more information.\n";
+    });
 
     auto* create = app.add_subcommand("create", "Create an album");
     std::string title, photos, album, cover, audio;
@@ -124,7 +130,7 @@ int main(int argc, char** argv)
     try {
         return Run(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "pictavelo-cli: " << error.what() << '\n';
+        std::cerr << "pictavelo-cli: " << TerminalText::Escaped(error.what()) << '\n';
     } catch (...) {
         std::cerr << "pictavelo-cli: an unexpected error occurred\n";
     }

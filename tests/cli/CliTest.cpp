@@ -188,6 +188,23 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CliExitStatusTest,
                                          ExitStatusCase{"Version", "--version", 0, std::string(kProgramVersion)}),
                          [](const testing::TestParamInfo<ExitStatusCase>& info) { return info.param.name; });
 
+TEST_F(CliTest, NamesReachTheTerminalWithTheirControlCharactersEscaped)
+{
+    WriteFile(temp.Path() / "photos/a.jpg", "JPEG");
+    const auto cover = temp / "a\x1b]0;PWNED\x07\n.jpg";
+    const auto failed = Run("create --yes --title Trip --photos '" + (temp / "photos") + "' --album '" + Album() +
+                            "' --cover '" + cover + "'");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.errors, "The album could not be created.\nCannot read \"" + (temp / "a\\x1b]0;PWNED\\x07\\n.jpg") +
+                                 "\": No such file or directory\n");
+
+    ASSERT_EQ(Run("defaults save --background '" + (temp / "b\x1b[2J\xe9t\xc3\xa9.gif") + "'").status, 0);
+    EXPECT_NE(Run("defaults show").output.find("BackImage=" + (temp / "b\\x1b[2J\\xe9t\xc3\xa9.gif") + "\n"),
+              std::string::npos);
+
+    EXPECT_NE(Run("create --font 'Serif\x1b[2J'").errors.find("Serif\\x1b[2J"), std::string::npos);
+}
+
 TEST_F(CliTest, StoredDefaultsShapeTheAlbumUnlessAnOptionOverrides)
 {
     WriteFile(temp.Path() / "photos/a.jpg", "JPEG");

@@ -38,7 +38,9 @@ std::string FullPath(const std::string& path)
 
 void DesignOptions::AddTo(CLI::App& command)
 {
-    command.add_option("--background", background_, "Background image (GIF) behind the photos");
+    command.add_option_function<std::string>(
+        "--background", [this](const std::string& path) { background_ = path; },
+        "Background image (GIF) behind the photos; '' for none");
     command.add_option("--font", font_, "Font style")->check(CLI::IsMember({"Sans-serif", "Serif"}));
     const CLI::Validator colourCheck(
         [](std::string& text) { return ParseColour(text) ? std::string() : "expected a colour #RRGGBB, not " + text; },
@@ -49,7 +51,7 @@ void DesignOptions::AddTo(CLI::App& command)
 
 void DesignOptions::ApplyTo(AlbumSettings& settings) const
 {
-    if (!background_.empty()) settings.SetBackImage(FullPath(background_));
+    if (background_) settings.SetBackImage(FullPath(*background_));
     if (!font_.empty()) settings.Design.Font = font_;
     for (std::size_t i = 0; i < kColourOptions.size(); ++i)
         if (!colours_[i].empty()) settings.Design.*kColourOptions[i].second = *ParseColour(colours_[i]);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "settings/AlbumSettings.h"
@@ -10,14 +11,16 @@
 namespace pictavelo {
 
 // The design options of the command line: background image, seven colours and font style.
-// Options given replace the stored defaults; the others leave them.
+// Options given replace the stored defaults; the others leave them. An empty background
+// image is one too: it means none.
 class DesignOptions {
 public:
     void AddTo(CLI::App& command);
     void ApplyTo(AlbumSettings& settings) const;
+    bool GivesBackground() const { return background_.has_value(); }
 
 private:
-    std::string background_;
+    std::optional<std::string> background_;
     std::string font_;
     std::array<std::string, 7> colours_;
 };

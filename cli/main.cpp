@@ -35,6 +35,18 @@ constexpr const char* kExitStatusHelp =
     "Exit status: 0 when the album was created (or the defaults shown or stored), 1 when it was not, 2 for a "
     "usage error.";
 
+// A stored background image that has since been deleted stops every album; the command's
+// message names the file but cannot know where the setting came from.
+constexpr const char* kStoredBackgroundHint =
+    "The background image comes from the default design settings; \"pictavelo-cli defaults save --background "
+    "''\" clears it.";
+
+// Whether the message names the file: the command's messages quote the files they name.
+bool NamesFile(const std::string& message, const std::string& path)
+{
+    return !path.empty() && message.find('"' + path + '"') != std::string::npos;
+}
+
 void ShowDefaults(const SettingsStore& store, const AlbumSettings& settings)
 {
     for (const auto& setting : kStoredSettings) {
@@ -115,11 +127,15 @@ int Run(int argc, char** argv)
     settings.SetAudioFile(FullPath(audio));
     settings.LoopSound = !noLoop;
     settings.SoundOnCoverOnly = coverOnly;
+    const auto storedBackground = design.GivesBackground() ? std::string() : settings.Design.BackImage;
     design.ApplyTo(settings);
 
     ConsoleProgress progress;
     CreateAlbumCommand command(messages, progress, FileSystem::ProgramFolder());
-    return command.Run(std::move(settings)).outcome == CreateAlbumResult::Outcome::Created ? kSucceeded : kFailed;
+    const auto result = command.Run(std::move(settings));
+    if (result.outcome == CreateAlbumResult::Outcome::Created) return kSucceeded;
+    if (NamesFile(result.message, storedBackground)) messages.Show({.text = kStoredBackgroundHint});
+    return kFailed;
 }
 
 }  // namespace

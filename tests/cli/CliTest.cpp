@@ -221,6 +221,64 @@ TEST_F(CliTest, StoredDefaultsShapeTheAlbumUnlessAnOptionOverrides)
     EXPECT_NE(ReadFile(temp.Path() / "album/Styles/styles.css").find("font-family: Verdana"), std::string::npos);
 }
 
+// A stored background image that has since been deleted.
+class CliLostBackgroundTest : public CliTest {
+protected:
+    void SetUp() override
+    {
+        WriteFile(temp.Path() / "photos/a.jpg", "JPEG");
+        WriteFile(background, "GIF89a");
+        ASSERT_EQ(Run("defaults save --background '" + background + "'").status, 0);
+        std::filesystem::remove(background);
+        photosBefore = TreeSnapshot(temp.Path() / "photos");
+    }
+    void TearDown() override { EXPECT_EQ(TreeSnapshot(temp.Path() / "photos"), photosBefore); }
+
+    const std::string background = temp / "themes/sky.gif";
+    std::string photosBefore;
+};
+
+// An empty --background means no background image, whether given to create or stored.
+struct EmptyBackgroundCase {
+    const char* name;
+    std::string clear;   // the command run before create
+    std::string option;  // added to create
+};
+
+class CliEmptyBackgroundTest : public CliLostBackgroundTest, public testing::WithParamInterface<EmptyBackgroundCase> {};
+
+TEST_P(CliEmptyBackgroundTest, MakesTheAlbumWithoutABackgroundImage)
+{
+    if (!GetParam().clear.empty()) {
+        ASSERT_EQ(Run(GetParam().clear).status, 0);
+    }
+    const auto run = Run(Create() + " --yes" + GetParam().option);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_FALSE(fs::exists(temp.Path() / "album/Bitmaps/sky.gif"));
+    EXPECT_EQ(ReadFile(temp.Path() / "album/Styles/styles.css").find("sky.gif"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CliEmptyBackgroundTest,
+                         testing::Values(EmptyBackgroundCase{"GivenToCreate", "", " --background ''"},
+                                         EmptyBackgroundCase{"StoredAsDefault", "defaults save --background ''", ""}),
+                         [](const testing::TestParamInfo<EmptyBackgroundCase>& info) { return info.param.name; });
+
+TEST_F(CliLostBackgroundTest, SaysHowToClearTheStoredBackgroundOnlyWhenItIsTheOneMissing)
+{
+    const std::string hint =
+        "The background image comes from the default design settings; \"pictavelo-cli "
+        "defaults save --background ''\" clears it.\n";
+    const auto stored = Run(Create() + " --yes");
+    EXPECT_EQ(stored.status, 1);
+    EXPECT_NE(stored.errors.find('"' + background + '"'), std::string::npos) << stored.errors;
+    EXPECT_TRUE(stored.errors.ends_with(hint)) << stored.errors;
+
+    const auto given = Run(Create() + " --yes --background '" + (temp / "themes/sea.gif") + "'");
+    EXPECT_EQ(given.status, 1);
+    EXPECT_NE(given.errors.find("sea.gif"), std::string::npos) << given.errors;
+    EXPECT_EQ(given.errors.find(hint), std::string::npos) << given.errors;
+}
+
 TEST_F(CliTest, AFailedRunSaysWhyAndFails)
 {
     WriteFile(temp.Path() / "photos/a.jpg", "JPEG");

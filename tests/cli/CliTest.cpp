@@ -78,7 +78,10 @@ private:
             ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        EXPECT_GT(child, 0);
+        if (child < 0) {
+            ADD_FAILURE() << "no terminal to run on";
+            return -1;
+        }
         EXPECT_EQ(::write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
         // Reads the terminal's echo until the program has closed it.
         for (char buffer[256]; ::read(terminal, buffer, sizeof buffer) > 0;) {

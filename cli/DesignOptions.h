@@ -11,8 +11,8 @@
 namespace pictavelo {
 
 // The design options of the command line: background image, seven colours and font style.
-// Options given replace the stored defaults; the others leave them. An empty background
-// image is one too: it means none.
+// Options given replace the stored defaults; the others leave them. An empty --background
+// is given too: it means no background image.
 class DesignOptions {
 public:
     void AddTo(CLI::App& command);

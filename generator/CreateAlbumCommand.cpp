@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "generator/AlbumFolderCheck.h"
 #include "generator/AlbumJob.h"
 #include "generator/FolderLister.h"
 #include "generator/HomePage.h"
@@ -58,6 +59,8 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
         return Refuse("The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder.",
                       InputField::AlbumTitle);
     }
+    if (auto problem = AlbumFolderCheck::ProblemWith(settings); !problem.empty())
+        return Refuse(std::move(problem), InputField::AlbumPath);
     if (FileSystem::HasVisibleEntries(settings.AlbumFolder())) {
         const bool proceed = messages_.AskYesNo(
             {.text = "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do "

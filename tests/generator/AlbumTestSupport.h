@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,20 @@ public:
 private:
     std::vector<std::string>& log_;
 };
+
+// Every entry below the folder with what it holds (a file's bytes, a link's target), to show
+// that a run left a tree as it found it.
+inline std::map<std::string, std::string> TreeContents(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+        const auto relative = fs::relative(entry->path(), folder).string();
+        if (entry->is_symlink()) contents[relative] = "-> " + fs::read_symlink(entry->path()).string();
+        else if (entry->is_regular_file()) contents[relative] = ReadFile(entry->path());
+        else contents[relative] = entry->is_directory() ? "folder" : "other";
+    }
+    return contents;
+}
 
 // A temporary world for Create Album: a program folder with the seven icons, a place for
 // photo trees and albums, and recorders for what the command tells the user.

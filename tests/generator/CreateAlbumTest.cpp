@@ -143,34 +143,6 @@ TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndTheNextRunStartsAfres
     EXPECT_EQ(Create(settings).outcome, Outcome::Created);
 }
 
-struct BlockedFolderCase {
-    const char* folder;  // an album folder that is a file instead
-    const char* firstFileWritten;
-};
-
-class UnwritableAlbumTest : public AlbumFixture, public testing::WithParamInterface<BlockedFolderCase> {};
-
-TEST_P(UnwritableAlbumTest, StopsTheRunNamingTheFile)
-{
-    MakePhotos(Photos(), {"Summer/a.jpg"});
-    WriteFile(temp.Path() / "album" / GetParam().folder, "a file where the folder should be");
-    auto settings = SettingsFor(Photos());
-
-    const auto result = Create(settings);
-
-    EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_EQ(result.message, "The album could not be created.\r\nCannot write \"" +
-                                  (temp / "album/" + GetParam().firstFileWritten) + "\": Not a directory");
-    EXPECT_EQ(log.back(), "hide progress");
-    EXPECT_EQ(result.albumPath, "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Folders, UnwritableAlbumTest,
-                         testing::Values(BlockedFolderCase{"Styles", "Styles/styles.css"},
-                                         BlockedFolderCase{"Sections", "Sections/Summer.htm"},
-                                         BlockedFolderCase{"Pages", "Pages/a.htm"},
-                                         BlockedFolderCase{"Photos", "Photos/a.jpg"}));
-
 TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
 {
     MakePhotos(Photos(), {"Summer/a.jpg", "Winter/b.jpg"});
@@ -183,16 +155,6 @@ TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
     EXPECT_NE(home.find(R"(<a href=".\Sections\Winter.htm">Winter</a>)"), std::string::npos);
     EXPECT_EQ(home.find("Photos.htm"), std::string::npos);
     EXPECT_FALSE(fs::exists(Photos() / "Summer/Pages/a (2).htm"));
-}
-
-TEST_F(AlbumFixture, PhotosInTheAlbumsOwnPhotosFolderAreNotLost)
-{
-    MakePhotos(temp.Path() / "album/Photos", {"a.jpg", "b.jpg"});
-    auto settings = SettingsFor(temp.Path() / "album/Photos");
-    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
-    EXPECT_EQ(ReadFile(temp.Path() / "album/Photos/a.jpg"), "JPEG a.jpg");
-    EXPECT_EQ(ReadFile(temp.Path() / "album/Photos/b.jpg"), "JPEG b.jpg");
-    EXPECT_TRUE(fs::exists(temp.Path() / "album/Pages/b$H.htm"));
 }
 
 TEST_F(AlbumFixture, ASymbolicLinkLoopIsWalkedOnce)

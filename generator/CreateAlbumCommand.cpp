@@ -14,6 +14,7 @@
 #include "generator/PhotoTreeWalk.h"
 #include "generator/SectionPages.h"
 #include "generator/StyleSheet.h"
+#include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "platform/PathText.h"
 
@@ -61,7 +62,13 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
     }
     if (auto problem = AlbumFolderCheck::ProblemWith(settings); !problem.empty())
         return Refuse(std::move(problem), InputField::AlbumPath);
-    if (FileSystem::HasVisibleEntries(settings.AlbumFolder())) {
+    bool notEmpty = false;
+    try {
+        notEmpty = FileSystem::HasVisibleEntries(settings.AlbumFolder());
+    } catch (const FileError& error) {
+        return Refuse(error.what(), InputField::AlbumPath);
+    }
+    if (notEmpty) {
         const bool proceed = messages_.AskYesNo(
             {.text = "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do "
                      "you want to continue?",

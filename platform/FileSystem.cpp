@@ -111,17 +111,21 @@ void TryCreateFolder(const std::string& path)
 bool HasVisibleEntries(const std::string& folder)
 {
     std::error_code error;
-    for (fs::directory_iterator entry(PathText::FolderOnDisk(folder), error), end; !error && entry != end; entry.increment(error)) {
+    fs::directory_iterator entry(PathText::FolderOnDisk(folder), error);
+    if (error == std::errc::no_such_file_or_directory) return false;
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
         if (!entry->path().filename().string().starts_with('.')) return true;
     }
+    if (error) Fail("Cannot read the folder", folder, error.value());
     return false;
 }
 
-std::string ProgramFolder()
+std::string ProgramFolder(const std::string& programLink)
 {
     std::error_code error;
-    const auto executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path().string() : executable.parent_path().string();
+    const auto program = fs::read_symlink(programLink, error);
+    if (error) Fail("Cannot find the program's folder through", programLink, error.value());
+    return program.parent_path().string();
 }
 
 }  // namespace pictavelo::FileSystem

@@ -18,9 +18,11 @@ void CopyFileReplacing(const std::string& source, const std::string& target);
 void TryCreateFolder(const std::string& path);
 
 // True when the folder holds an entry that is not hidden; false when it is missing.
+// Throws FileError when it can't be read.
 bool HasVisibleEntries(const std::string& folder);
 
-// The folder that holds the running program.
-std::string ProgramFolder();
+// The folder that holds the running program, found through the link the system keeps to
+// it; throws FileError when the link can't be read.
+std::string ProgramFolder(const std::string& programLink = "/proc/self/exe");
 
 }  // namespace pictavelo::FileSystem

@@ -102,5 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "Cannot create the folder \"{}/file\": Not a directory\r\nPlease select another Album Folder."}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// An album folder that can't be listed is not taken for an empty one.
+INSTANTIATE_TEST_SUITE_P(UnreadableAlbumFolder, RefusedPlaceTest,
+                         testing::Values(PlaceCase{
+                             "album_folder_is_a_link_loop",
+                             [](const fs::path& root) { fs::create_directory_symlink(root / "album", root / "album"); },
+                             "photos", "album/album.htm",
+                             "Cannot read the folder \"{}/album\": Too many levels of symbolic links"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 }  // namespace
 }  // namespace pictavelo::test

@@ -56,11 +56,13 @@ private:
 inline std::map<std::string, std::string> TreeContents(const fs::path& folder)
 {
     std::map<std::string, std::string> contents;
-    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
-        const auto relative = fs::relative(entry->path(), folder).string();
-        if (entry->is_symlink()) contents[relative] = "-> " + fs::read_symlink(entry->path()).string();
-        else if (entry->is_regular_file()) contents[relative] = ReadFile(entry->path());
-        else contents[relative] = entry->is_directory() ? "folder" : "other";
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        const auto relative = entry->path().lexically_relative(folder).string();
+        const auto status = fs::symlink_status(entry->path());
+        if (fs::is_symlink(status)) contents[relative] = "-> " + fs::read_symlink(entry->path()).string();
+        else if (fs::is_regular_file(status)) contents[relative] = ReadFile(entry->path());
+        else contents[relative] = fs::is_directory(status) ? "folder" : "other";
     }
     return contents;
 }

@@ -181,5 +181,23 @@ TEST_F(AlbumFixture, HiddenEntriesAndOtherFilesAreNotPhotos)
     EXPECT_EQ(copied, (std::vector<std::string>{"a.JPG", "f.jpg"}));
 }
 
+TEST_F(AlbumFixture, AnEntryWhoseTypeCannotBeReadStopsTheRunNamingIt)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    fs::create_symlink(Photos() / "nowhere.jpg", Photos() / "dangling.jpg");  // no photo, and no fault either
+    fs::create_symlink(Photos() / "loop.jpg", Photos() / "loop.jpg");
+    const auto before = TreeContents(Photos());
+
+    const auto result = Create(SettingsFor(Photos()));
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_EQ(result.message, "The album could not be created.\r\nCannot read \"" + (Photos() / "loop.jpg").string() +
+                                  "\": Too many levels of symbolic links");
+    EXPECT_EQ(TreeContents(Photos()), before);
+
+    fs::remove(Photos() / "loop.jpg");
+    EXPECT_EQ(Create(SettingsFor(Photos())).outcome, Outcome::Created);
+}
+
 }  // namespace
 }  // namespace pictavelo::test

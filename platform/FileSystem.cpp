@@ -62,7 +62,7 @@ void WriteAll(int descriptor, std::string_view content, const std::string& path)
 
 void Put(const std::string& path, std::string_view content, int flags)
 {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666));
+    Descriptor file(OpenForWriting(path, flags));
     if (file.Get() < 0) Fail("Cannot write", path, errno);
     WriteAll(file.Get(), content, path);
     // Some file systems report a full disk only when the file is closed.
@@ -70,6 +70,22 @@ void Put(const std::string& path, std::string_view content, int flags)
 }
 
 }  // namespace
+
+// O_NOFOLLOW costs nothing on the usual path; only a link in the way takes the second open.
+int OpenForWriting(const std::string& path, int flags)
+{
+    constexpr int kWriting = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    const int descriptor = ::open(path.c_str(), kWriting | flags, 0666);
+    if (descriptor >= 0 || errno != ELOOP) return descriptor;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return -1;
+    if (!S_ISLNK(status.st_mode)) {
+        errno = ELOOP;  // the loop lies in a folder on the way
+        return -1;
+    }
+    if (::unlink(path.c_str()) != 0) return -1;
+    return ::open(path.c_str(), kWriting | O_EXCL | flags, 0666);
+}
 
 void WriteFile(const std::string& path, std::string_view content) { Put(path, content, O_TRUNC); }
 
@@ -83,7 +99,7 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     if (::fstat(from.Get(), &sourceStatus) != 0) Fail("Cannot read", source, errno);
 
     // Opened without truncating: when the target is the source itself, it must stay whole.
-    Descriptor to(::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    Descriptor to(OpenForWriting(target, 0));
     if (to.Get() < 0) Fail("Cannot write", target, errno);
     struct stat targetStatus {};
     if (::fstat(to.Get(), &targetStatus) != 0) Fail("Cannot write", target, errno);
@@ -105,6 +121,7 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
 void TryCreateFolder(const std::string& path)
 {
     std::error_code ignored;
+    if (fs::is_symlink(fs::symlink_status(path, ignored))) fs::remove(path, ignored);
     fs::create_directory(path, ignored);
 }
 

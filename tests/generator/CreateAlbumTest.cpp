@@ -181,6 +181,43 @@ TEST_F(AlbumFixture, HiddenEntriesAndOtherFilesAreNotPhotos)
     EXPECT_EQ(copied, (std::vector<std::string>{"a.JPG", "f.jpg"}));
 }
 
+struct AlbumLinkCase {
+    const char* what;
+    const char* link;    // in the album folder
+    const char* target;  // below the test's root, with what it holds left alone
+};
+
+class LinkInTheAlbumTest : public AlbumFixture, public testing::WithParamInterface<AlbumLinkCase> {};
+
+TEST_P(LinkInTheAlbumTest, IsReplacedNeverWrittenThrough)
+{
+    MakePhotos(Photos(), {"S/a.jpg", "S/b.jpg"});
+    WriteFile(temp.Path() / "elsewhere/keep.txt", "keep");
+    auto settings = SettingsFor(Photos());
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    const auto link = temp.Path() / "album" / GetParam().link;
+    fs::remove_all(link);
+    fs::create_symlink(temp.Path() / GetParam().target, link);
+    const auto photos = TreeContents(Photos());
+    const auto elsewhere = TreeContents(temp.Path() / "elsewhere");
+
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+
+    EXPECT_EQ(TreeContents(Photos()), photos);
+    EXPECT_EQ(TreeContents(temp.Path() / "elsewhere"), elsewhere);
+    EXPECT_FALSE(fs::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, LinkInTheAlbumTest,
+                         testing::Values(AlbumLinkCase{"copied_photo", "Photos/a.jpg", "photos/S/b.jpg"},
+                                         AlbumLinkCase{"autorun", "autorun.inf", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"style_sheet", "Styles/styles.css", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"home_page", "album.htm", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"section_page", "Sections/S.htm", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"icon", "Bitmaps/next.gif", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"album_folder", "Photos", "elsewhere"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(AlbumFixture, AnEntryWhoseTypeCannotBeReadStopsTheRunNamingIt)
 {
     MakePhotos(Photos(), {"a.jpg"});

@@ -93,10 +93,12 @@ void AppendFile(const std::string& path, std::string_view content) { Put(path, c
 
 void CopyFileReplacing(const std::string& source, const std::string& target)
 {
-    Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting: a FIFO in place of a photo would otherwise hold the run for ever.
+    Descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (from.Get() < 0) Fail("Cannot read", source, errno);
     struct stat sourceStatus {};
     if (::fstat(from.Get(), &sourceStatus) != 0) Fail("Cannot read", source, errno);
+    if (!S_ISREG(sourceStatus.st_mode)) throw FileError("Cannot read \"" + source + "\": Not a regular file");
 
     // Opened without truncating: when the target is the source itself, it must stay whole.
     Descriptor to(OpenForWriting(target, 0));

@@ -15,7 +15,8 @@ void AppendFile(const std::string& path, std::string_view content);
 // through a link into a file elsewhere. Returns the descriptor, or -1 with errno set.
 int OpenForWriting(const std::string& path, int flags);
 
-// Copies source to target, replacing target. A source that already is the target (the same
+// Copies source to target, replacing target. Only a regular file is read: anything else
+// (a FIFO, a device) throws FileError naming it. A source that already is the target (the same
 // file reached through another path) is left alone: copying it onto itself would empty it.
 void CopyFileReplacing(const std::string& source, const std::string& target);
 

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "AlbumTestSupport.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pictavelo::test {
 namespace {
@@ -217,6 +223,92 @@ INSTANTIATE_TEST_SUITE_P(Writers, LinkInTheAlbumTest,
                                          AlbumLinkCase{"icon", "Bitmaps/next.gif", "elsewhere/keep.txt"},
                                          AlbumLinkCase{"album_folder", "Photos", "elsewhere"}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+// A FIFO that the test holds open at both ends, so that opening it never waits: a reader
+// that does not look at what it opens gets an empty file instead of hanging the test.
+class HeldFifo {
+public:
+    explicit HeldFifo(const fs::path& path)
+    {
+        fs::create_directories(path.parent_path());
+        EXPECT_EQ(::mkfifo(path.c_str(), 0666), 0);
+        descriptor_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    ~HeldFifo() { ::close(descriptor_); }
+    HeldFifo(const HeldFifo&) = delete;
+    HeldFifo& operator=(const HeldFifo&) = delete;
+
+private:
+    int descriptor_;
+};
+
+struct NotARegularFileCase {
+    const char* what;
+    void (*use)(AlbumSettings& settings, const std::string& path);
+    bool fifo;  // else a device
+};
+
+class NotARegularFileTest : public AlbumFixture, public testing::WithParamInterface<NotARegularFileCase> {};
+
+TEST_P(NotARegularFileTest, IsNamedNotRead)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    const auto path = GetParam().fifo ? temp.Path() / "elsewhere/f.jpg" : fs::path("/dev/null");
+    std::optional<HeldFifo> fifo;
+    if (GetParam().fifo) fifo.emplace(path);
+    auto settings = SettingsFor(Photos());
+    GetParam().use(settings, path.string());
+
+    const auto result = Create(settings);
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_EQ(result.message,
+              "The album could not be created.\r\nCannot read \"" + path.string() + "\": Not a regular file");
+}
+
+void UseAsCover(AlbumSettings& settings, const std::string& path) { settings.SetCoverPhoto(path); }
+void UseAsBackground(AlbumSettings& settings, const std::string& path) { settings.Design.BackImage = path; }
+void UseAsAudio(AlbumSettings& settings, const std::string& path) { settings.SetAudioFile(path); }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, NotARegularFileTest,
+                         testing::Values(NotARegularFileCase{"fifo_cover", UseAsCover, true},
+                                         NotARegularFileCase{"fifo_background", UseAsBackground, true},
+                                         NotARegularFileCase{"fifo_audio", UseAsAudio, true},
+                                         NotARegularFileCase{"device_cover", UseAsCover, false},
+                                         NotARegularFileCase{"device_audio", UseAsAudio, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Swaps the second photo for a FIFO as soon as the walk reports the first.
+class SwappingProgress : public ProgressReporter {
+public:
+    explicit SwappingProgress(fs::path photo) : photo_(std::move(photo)) {}
+    void ShowProgressDisplay() override {}
+    void Report(const WalkProgress&) override
+    {
+        if (fifo_) return;
+        fs::remove(photo_);
+        fifo_.emplace(photo_);
+    }
+    void HideProgressDisplay() override {}
+
+private:
+    fs::path photo_;
+    std::optional<HeldFifo> fifo_;
+};
+
+TEST_F(AlbumFixture, APhotoSwappedForAFifoDuringTheRunIsNamedNotRead)
+{
+    MakePhotos(Photos(), {"a.jpg", "b.jpg"});
+    SwappingProgress swapping(Photos() / "b.jpg");
+    CreateAlbumCommand command(messages, swapping, ProgramFolder().string());
+
+    const auto result = command.Run(SettingsFor(Photos()));
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_NE(result.message.find("Cannot read \"" + (Photos() / "b.jpg").string() + "\": Not a regular file"),
+              std::string::npos)
+        << result.message;
+}
 
 TEST_F(AlbumFixture, AnEntryWhoseTypeCannotBeReadStopsTheRunNamingIt)
 {

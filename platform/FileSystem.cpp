@@ -120,6 +120,13 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     if (!to.Close()) Fail("Cannot write", target, errno);
 }
 
+void CreateFolders(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(PathText::FolderOnDisk(path), error);
+    if (error) Fail("Cannot create the folder", path, error.value());
+}
+
 void TryCreateFolder(const std::string& path)
 {
     std::error_code ignored;

@@ -20,6 +20,10 @@ int OpenForWriting(const std::string& path, int flags);
 // file reached through another path) is left alone: copying it onto itself would empty it.
 void CopyFileReplacing(const std::string& source, const std::string& target);
 
+// Creates the folder and the folders on the way that are missing; throws FileError when
+// one can't be made.
+void CreateFolders(const std::string& path);
+
 // Creates the folder, replacing a symbolic link in its place; failures (above all an
 // existing folder) are ignored.
 void TryCreateFolder(const std::string& path);

@@ -5,6 +5,7 @@
 #include "AlbumTestSupport.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -308,6 +309,35 @@ TEST_F(AlbumFixture, APhotoSwappedForAFifoDuringTheRunIsNamedNotRead)
     EXPECT_NE(result.message.find("Cannot read \"" + (Photos() / "b.jpg").string() + "\": Not a regular file"),
               std::string::npos)
         << result.message;
+}
+
+TEST_F(AlbumFixture, ARunIntoAnAlbumFolderThatAnotherRunHoldsIsRefused)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    const auto album = temp.Path() / "album";
+    fs::create_directories(album);
+    const int otherRun = ::open(album.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(otherRun, LOCK_EX | LOCK_NB), 0);
+    const auto before = TreeContents(temp.Path());
+    auto settings = SettingsFor(Photos());
+
+    const auto refused = Create(settings);
+    ::close(otherRun);
+
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.focus, InputField::AlbumPath);
+    EXPECT_EQ(refused.message, "Another Create Album is writing into the Album Folder \"" + album.string() +
+                                   "\".\r\nPlease wait until it has finished, or select another Album Folder.");
+    EXPECT_EQ(log, std::vector<std::string>{"message"});
+    EXPECT_EQ(TreeContents(temp.Path()), before);
+
+    // Once the other run is over, the lock leaves nothing behind in the album folder.
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(album)) entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Bitmaps", "Pages", "Photos", "Sections", "Sounds", "Styles",
+                                                 "album.htm", "autorun.inf"}));
 }
 
 TEST_F(AlbumFixture, AnEntryWhoseTypeCannotBeReadStopsTheRunNamingIt)

@@ -45,6 +45,17 @@ std::string ProblemWithTheName(const AlbumSettings& settings)
            " is not an .htm or .html file.\r\nPlease select the Save Album As field.";
 }
 
+// Whether the folder holds an album written earlier: its style sheet and its icons.
+bool HoldsEarlierAlbum(const std::string& albumFolder)
+{
+    std::error_code ignored;
+    if (!fs::is_regular_file(PathText::Join(albumFolder, Folder::kStyles, PageVocabulary::kStyleSheet), ignored))
+        return false;
+    return std::all_of(PageVocabulary::Icon::kAll.begin(), PageVocabulary::Icon::kAll.end(), [&](auto icon) {
+        return fs::is_regular_file(PathText::Join(albumFolder, Folder::kBitmaps, icon), ignored);
+    });
+}
+
 // The album replaces what its six folders hold: none of them may hold the user's photos.
 std::string ProblemWithThePhotoTree(const AlbumSettings& settings)
 {
@@ -102,16 +113,6 @@ std::string ProblemWithTheFolders(const AlbumSettings& settings)
 }
 
 }  // namespace
-
-bool HoldsEarlierAlbum(const std::string& albumFolder)
-{
-    std::error_code ignored;
-    if (!fs::is_regular_file(PathText::Join(albumFolder, Folder::kStyles, PageVocabulary::kStyleSheet), ignored))
-        return false;
-    return std::all_of(PageVocabulary::Icon::kAll.begin(), PageVocabulary::Icon::kAll.end(), [&](auto icon) {
-        return fs::is_regular_file(PathText::Join(albumFolder, Folder::kBitmaps, icon), ignored);
-    });
-}
 
 std::string ProblemWith(const AlbumSettings& settings)
 {

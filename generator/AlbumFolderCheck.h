@@ -11,7 +11,4 @@ namespace pictavelo::AlbumFolderCheck {
 // Why the album can't be written where the settings put it, ready to show; empty when it can.
 std::string ProblemWith(const AlbumSettings& settings);
 
-// Whether the folder holds an album written earlier: its style sheet and its icons.
-bool HoldsEarlierAlbum(const std::string& albumFolder);
-
 }  // namespace pictavelo::AlbumFolderCheck

@@ -1,9 +1,10 @@
 #include "generator/CreateAlbumCommand.h"
 
 #include <exception>
-#include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "generator/AlbumFolderCheck.h"
 #include "generator/AlbumJob.h"
 #include "generator/FolderLister.h"
 #include "generator/HomePage.h"
@@ -13,7 +14,9 @@
 #include "generator/PhotoTreeWalk.h"
 #include "generator/SectionPages.h"
 #include "generator/StyleSheet.h"
+#include "platform/FileError.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {
@@ -58,7 +61,25 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
         return Refuse("The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder.",
                       InputField::AlbumTitle);
     }
-    if (FileSystem::HasVisibleEntries(settings.AlbumFolder())) {
+    if (auto problem = AlbumFolderCheck::ProblemWith(settings); !problem.empty())
+        return Refuse(std::move(problem), InputField::AlbumPath);
+    // Held until the run ends: a second run into the same folder would write every entry twice.
+    std::optional<FolderLock> lock;
+    bool notEmpty = false;
+    try {
+        notEmpty = FileSystem::HasVisibleEntries(settings.AlbumFolder());
+        FileSystem::CreateFolders(settings.AlbumFolder());
+        lock.emplace(settings.AlbumFolder());
+    } catch (const FileError& error) {
+        return Refuse(error.what(), InputField::AlbumPath);
+    }
+    if (!lock->Held()) {
+        return Refuse("Another Create Album is writing into the Album Folder \"" +
+                          PathText::FolderOnDisk(settings.AlbumFolder()) +
+                          "\".\r\nPlease wait until it has finished, or select another Album Folder.",
+                      InputField::AlbumPath);
+    }
+    if (notEmpty) {
         const bool proceed = messages_.AskYesNo(
             {.text = "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do "
                      "you want to continue?",
@@ -87,10 +108,6 @@ void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
 {
     AlbumJob job;
     const auto& albumFolder = settings.AlbumFolder();
-    if (!albumFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(albumFolder, ignored);
-    }
     std::vector<std::string> outputFolders;
     for (const auto folder : Folder::kAll) {
         outputFolders.push_back(PathText::Join(albumFolder, folder));

@@ -46,8 +46,12 @@ const FolderListing& FolderLister::List(const std::string& folder)
         auto name = entry->path().filename().string();
         if (name.starts_with('.')) continue;
         std::error_code typeError;
-        if (entry->is_directory(typeError)) folderNames.push_back(std::move(name));
-        else if (entry->is_regular_file(typeError) && PathText::HasExtension(name, ".jpg"))
+        const auto type = entry->status(typeError).type();
+        // A link to nothing, or an entry gone since the listing, is simply not a photo.
+        if (typeError && typeError != std::errc::no_such_file_or_directory)
+            throw FileError("Cannot read \"" + PathText::Join(folder, name) + "\": " + typeError.message());
+        if (type == fs::file_type::directory) folderNames.push_back(std::move(name));
+        else if (type == fs::file_type::regular && PathText::HasExtension(name, ".jpg"))
             listing.photos.push_back(std::move(name));
     }
     if (error) CannotRead(folder, error);

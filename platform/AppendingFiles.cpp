@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/FileError.h"
+#include "platform/FileSystem.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -57,7 +58,7 @@ void AppendingFiles::Append(const std::string& path, std::string_view text)
             files_.pop_back();
             Close(evicted);
         }
-        const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        const int descriptor = FileSystem::OpenForWriting(path, O_APPEND);
         if (descriptor < 0) Fail(path, errno);
         files_.push_front({path, descriptor, {}});
     } else if (file != files_.begin()) {

@@ -62,7 +62,7 @@ void WriteAll(int descriptor, std::string_view content, const std::string& path)
 
 void Put(const std::string& path, std::string_view content, int flags)
 {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666));
+    Descriptor file(OpenForWriting(path, flags));
     if (file.Get() < 0) Fail("Cannot write", path, errno);
     WriteAll(file.Get(), content, path);
     // Some file systems report a full disk only when the file is closed.
@@ -71,19 +71,37 @@ void Put(const std::string& path, std::string_view content, int flags)
 
 }  // namespace
 
+// O_NOFOLLOW costs nothing on the usual path; only a link in the way takes the second open.
+int OpenForWriting(const std::string& path, int flags)
+{
+    constexpr int kWriting = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    const int descriptor = ::open(path.c_str(), kWriting | flags, 0666);
+    if (descriptor >= 0 || errno != ELOOP) return descriptor;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return -1;
+    if (!S_ISLNK(status.st_mode)) {
+        errno = ELOOP;  // the loop lies in a folder on the way
+        return -1;
+    }
+    if (::unlink(path.c_str()) != 0) return -1;
+    return ::open(path.c_str(), kWriting | O_EXCL | flags, 0666);
+}
+
 void WriteFile(const std::string& path, std::string_view content) { Put(path, content, O_TRUNC); }
 
 void AppendFile(const std::string& path, std::string_view content) { Put(path, content, O_APPEND); }
 
 void CopyFileReplacing(const std::string& source, const std::string& target)
 {
-    Descriptor from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting: a FIFO in place of a photo would otherwise hold the run for ever.
+    Descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (from.Get() < 0) Fail("Cannot read", source, errno);
     struct stat sourceStatus {};
     if (::fstat(from.Get(), &sourceStatus) != 0) Fail("Cannot read", source, errno);
+    if (!S_ISREG(sourceStatus.st_mode)) throw FileError("Cannot read \"" + source + "\": Not a regular file");
 
     // Opened without truncating: when the target is the source itself, it must stay whole.
-    Descriptor to(::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    Descriptor to(OpenForWriting(target, 0));
     if (to.Get() < 0) Fail("Cannot write", target, errno);
     struct stat targetStatus {};
     if (::fstat(to.Get(), &targetStatus) != 0) Fail("Cannot write", target, errno);
@@ -102,26 +120,38 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     if (!to.Close()) Fail("Cannot write", target, errno);
 }
 
+void CreateFolders(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(PathText::FolderOnDisk(path), error);
+    if (error) Fail("Cannot create the folder", path, error.value());
+}
+
 void TryCreateFolder(const std::string& path)
 {
     std::error_code ignored;
+    if (fs::is_symlink(fs::symlink_status(path, ignored))) fs::remove(path, ignored);
     fs::create_directory(path, ignored);
 }
 
 bool HasVisibleEntries(const std::string& folder)
 {
     std::error_code error;
-    for (fs::directory_iterator entry(PathText::FolderOnDisk(folder), error), end; !error && entry != end; entry.increment(error)) {
+    fs::directory_iterator entry(PathText::FolderOnDisk(folder), error);
+    if (error == std::errc::no_such_file_or_directory) return false;
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
         if (!entry->path().filename().string().starts_with('.')) return true;
     }
+    if (error) Fail("Cannot read the folder", folder, error.value());
     return false;
 }
 
-std::string ProgramFolder()
+std::string ProgramFolder(const std::string& programLink)
 {
     std::error_code error;
-    const auto executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path().string() : executable.parent_path().string();
+    const auto program = fs::read_symlink(programLink, error);
+    if (error) Fail("Cannot find the program's folder through", programLink, error.value());
+    return program.parent_path().string();
 }
 
 }  // namespace pictavelo::FileSystem

@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "ProgramVersion.h"
+#include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "settings/RegistryFile.h"
 #include "settings/SettingsStore.h"
@@ -91,7 +92,14 @@ int main(int argc, char** argv)
     parser.process(app);
 
     RegistryFile registry(RegistryFile::DefaultFolder());
-    const std::string programFolder = FileSystem::ProgramFolder();
+    std::string programFolder;
+    try {
+        programFolder = FileSystem::ProgramFolder();
+    } catch (const FileError& error) {
+        // Without its folder the program has no icons to give an album.
+        MessageBoxes().Show({.text = error.what()});
+        return 1;
+    }
     if (parser.isSet(options.createAlbumAndQuit)) return CreateAlbumAndQuit(registry, programFolder, parser, options);
     if (parser.isSet(options.screenshots))
         return TakeScreenshots(registry, programFolder, parser.value(options.screenshots));

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "AlbumTestSupport.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pictavelo::test {
 namespace {
@@ -143,34 +150,6 @@ TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndTheNextRunStartsAfres
     EXPECT_EQ(Create(settings).outcome, Outcome::Created);
 }
 
-struct BlockedFolderCase {
-    const char* folder;  // an album folder that is a file instead
-    const char* firstFileWritten;
-};
-
-class UnwritableAlbumTest : public AlbumFixture, public testing::WithParamInterface<BlockedFolderCase> {};
-
-TEST_P(UnwritableAlbumTest, StopsTheRunNamingTheFile)
-{
-    MakePhotos(Photos(), {"Summer/a.jpg"});
-    WriteFile(temp.Path() / "album" / GetParam().folder, "a file where the folder should be");
-    auto settings = SettingsFor(Photos());
-
-    const auto result = Create(settings);
-
-    EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_EQ(result.message, "The album could not be created.\r\nCannot write \"" +
-                                  (temp / "album/" + GetParam().firstFileWritten) + "\": Not a directory");
-    EXPECT_EQ(log.back(), "hide progress");
-    EXPECT_EQ(result.albumPath, "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Folders, UnwritableAlbumTest,
-                         testing::Values(BlockedFolderCase{"Styles", "Styles/styles.css"},
-                                         BlockedFolderCase{"Sections", "Sections/Summer.htm"},
-                                         BlockedFolderCase{"Pages", "Pages/a.htm"},
-                                         BlockedFolderCase{"Photos", "Photos/a.jpg"}));
-
 TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
 {
     MakePhotos(Photos(), {"Summer/a.jpg", "Winter/b.jpg"});
@@ -183,16 +162,6 @@ TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
     EXPECT_NE(home.find(R"(<a href=".\Sections\Winter.htm">Winter</a>)"), std::string::npos);
     EXPECT_EQ(home.find("Photos.htm"), std::string::npos);
     EXPECT_FALSE(fs::exists(Photos() / "Summer/Pages/a (2).htm"));
-}
-
-TEST_F(AlbumFixture, PhotosInTheAlbumsOwnPhotosFolderAreNotLost)
-{
-    MakePhotos(temp.Path() / "album/Photos", {"a.jpg", "b.jpg"});
-    auto settings = SettingsFor(temp.Path() / "album/Photos");
-    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
-    EXPECT_EQ(ReadFile(temp.Path() / "album/Photos/a.jpg"), "JPEG a.jpg");
-    EXPECT_EQ(ReadFile(temp.Path() / "album/Photos/b.jpg"), "JPEG b.jpg");
-    EXPECT_TRUE(fs::exists(temp.Path() / "album/Pages/b$H.htm"));
 }
 
 TEST_F(AlbumFixture, ASymbolicLinkLoopIsWalkedOnce)
@@ -217,6 +186,176 @@ TEST_F(AlbumFixture, HiddenEntriesAndOtherFilesAreNotPhotos)
         copied.push_back(entry.path().filename().string());
     std::sort(copied.begin(), copied.end());
     EXPECT_EQ(copied, (std::vector<std::string>{"a.JPG", "f.jpg"}));
+}
+
+struct AlbumLinkCase {
+    const char* what;
+    const char* link;    // in the album folder
+    const char* target;  // below the test's root, with what it holds left alone
+};
+
+class LinkInTheAlbumTest : public AlbumFixture, public testing::WithParamInterface<AlbumLinkCase> {};
+
+TEST_P(LinkInTheAlbumTest, IsReplacedNeverWrittenThrough)
+{
+    MakePhotos(Photos(), {"S/a.jpg", "S/b.jpg"});
+    WriteFile(temp.Path() / "elsewhere/keep.txt", "keep");
+    auto settings = SettingsFor(Photos());
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    const auto link = temp.Path() / "album" / GetParam().link;
+    fs::remove_all(link);
+    fs::create_symlink(temp.Path() / GetParam().target, link);
+    const auto photos = TreeContents(Photos());
+    const auto elsewhere = TreeContents(temp.Path() / "elsewhere");
+
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+
+    EXPECT_EQ(TreeContents(Photos()), photos);
+    EXPECT_EQ(TreeContents(temp.Path() / "elsewhere"), elsewhere);
+    EXPECT_FALSE(fs::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, LinkInTheAlbumTest,
+                         testing::Values(AlbumLinkCase{"copied_photo", "Photos/a.jpg", "photos/S/b.jpg"},
+                                         AlbumLinkCase{"autorun", "autorun.inf", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"style_sheet", "Styles/styles.css", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"home_page", "album.htm", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"section_page", "Sections/S.htm", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"icon", "Bitmaps/next.gif", "elsewhere/keep.txt"},
+                                         AlbumLinkCase{"album_folder", "Photos", "elsewhere"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// A FIFO that the test holds open at both ends, so that opening it never waits: a reader
+// that does not look at what it opens gets an empty file instead of hanging the test.
+class HeldFifo {
+public:
+    explicit HeldFifo(const fs::path& path)
+    {
+        fs::create_directories(path.parent_path());
+        EXPECT_EQ(::mkfifo(path.c_str(), 0666), 0);
+        descriptor_ = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    ~HeldFifo() { ::close(descriptor_); }
+    HeldFifo(const HeldFifo&) = delete;
+    HeldFifo& operator=(const HeldFifo&) = delete;
+
+private:
+    int descriptor_;
+};
+
+struct NotARegularFileCase {
+    const char* what;
+    void (*use)(AlbumSettings& settings, const std::string& path);
+    bool fifo;  // else a device
+};
+
+class NotARegularFileTest : public AlbumFixture, public testing::WithParamInterface<NotARegularFileCase> {};
+
+TEST_P(NotARegularFileTest, IsNamedNotRead)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    const auto path = GetParam().fifo ? temp.Path() / "elsewhere/f.jpg" : fs::path("/dev/null");
+    std::optional<HeldFifo> fifo;
+    if (GetParam().fifo) fifo.emplace(path);
+    auto settings = SettingsFor(Photos());
+    GetParam().use(settings, path.string());
+
+    const auto result = Create(settings);
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_EQ(result.message,
+              "The album could not be created.\r\nCannot read \"" + path.string() + "\": Not a regular file");
+}
+
+void UseAsCover(AlbumSettings& settings, const std::string& path) { settings.SetCoverPhoto(path); }
+void UseAsBackground(AlbumSettings& settings, const std::string& path) { settings.Design.BackImage = path; }
+void UseAsAudio(AlbumSettings& settings, const std::string& path) { settings.SetAudioFile(path); }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, NotARegularFileTest,
+                         testing::Values(NotARegularFileCase{"fifo_cover", UseAsCover, true},
+                                         NotARegularFileCase{"fifo_background", UseAsBackground, true},
+                                         NotARegularFileCase{"fifo_audio", UseAsAudio, true},
+                                         NotARegularFileCase{"device_cover", UseAsCover, false},
+                                         NotARegularFileCase{"device_audio", UseAsAudio, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// Swaps the second photo for a FIFO as soon as the walk reports the first.
+class SwappingProgress : public ProgressReporter {
+public:
+    explicit SwappingProgress(fs::path photo) : photo_(std::move(photo)) {}
+    void ShowProgressDisplay() override {}
+    void Report(const WalkProgress&) override
+    {
+        if (fifo_) return;
+        fs::remove(photo_);
+        fifo_.emplace(photo_);
+    }
+    void HideProgressDisplay() override {}
+
+private:
+    fs::path photo_;
+    std::optional<HeldFifo> fifo_;
+};
+
+TEST_F(AlbumFixture, APhotoSwappedForAFifoDuringTheRunIsNamedNotRead)
+{
+    MakePhotos(Photos(), {"a.jpg", "b.jpg"});
+    SwappingProgress swapping(Photos() / "b.jpg");
+    CreateAlbumCommand command(messages, swapping, ProgramFolder().string());
+
+    const auto result = command.Run(SettingsFor(Photos()));
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_NE(result.message.find("Cannot read \"" + (Photos() / "b.jpg").string() + "\": Not a regular file"),
+              std::string::npos)
+        << result.message;
+}
+
+TEST_F(AlbumFixture, ARunIntoAnAlbumFolderThatAnotherRunHoldsIsRefused)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    const auto album = temp.Path() / "album";
+    fs::create_directories(album);
+    const int otherRun = ::open(album.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(otherRun, LOCK_EX | LOCK_NB), 0);
+    const auto before = TreeContents(temp.Path());
+    auto settings = SettingsFor(Photos());
+
+    const auto refused = Create(settings);
+    ::close(otherRun);
+
+    EXPECT_EQ(refused.outcome, Outcome::Refused);
+    EXPECT_EQ(refused.focus, InputField::AlbumPath);
+    EXPECT_EQ(refused.message, "Another Create Album is writing into the Album Folder \"" + album.string() +
+                                   "\".\r\nPlease wait until it has finished, or select another Album Folder.");
+    EXPECT_EQ(log, std::vector<std::string>{"message"});
+    EXPECT_EQ(TreeContents(temp.Path()), before);
+
+    // Once the other run is over, the lock leaves nothing behind in the album folder.
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(album)) entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Bitmaps", "Pages", "Photos", "Sections", "Sounds", "Styles",
+                                                 "album.htm", "autorun.inf"}));
+}
+
+TEST_F(AlbumFixture, AnEntryWhoseTypeCannotBeReadStopsTheRunNamingIt)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    fs::create_symlink(Photos() / "nowhere.jpg", Photos() / "dangling.jpg");  // no photo, and no fault either
+    fs::create_symlink(Photos() / "loop.jpg", Photos() / "loop.jpg");
+    const auto before = TreeContents(Photos());
+
+    const auto result = Create(SettingsFor(Photos()));
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_EQ(result.message, "The album could not be created.\r\nCannot read \"" + (Photos() / "loop.jpg").string() +
+                                  "\": Too many levels of symbolic links");
+    EXPECT_EQ(TreeContents(Photos()), before);
+
+    fs::remove(Photos() / "loop.jpg");
+    EXPECT_EQ(Create(SettingsFor(Photos())).outcome, Outcome::Created);
 }
 
 }  // namespace

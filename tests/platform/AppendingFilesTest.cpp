@@ -89,6 +89,20 @@ TEST(AppendingFilesTest, AFileThatCannotBeOpenedIsNamedInTheError)
         EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
     }
 }
+TEST(AppendingFilesTest, ALinkInPlaceOfTheFileIsReplacedNotWrittenThrough)
+{
+    TemporaryFolder temp;
+    WriteFile(temp.Path() / "theirs.txt", "theirs\n");
+    fs::create_symlink(temp.Path() / "theirs.txt", temp.Path() / "a.txt");
+    {
+        AppendingFiles files;
+        files.Append(temp / "a.txt", "a1\n");
+    }
+    EXPECT_EQ(ReadFile(temp.Path() / "theirs.txt"), "theirs\n");
+    EXPECT_FALSE(fs::is_symlink(temp.Path() / "a.txt"));
+    EXPECT_EQ(ReadFile(temp.Path() / "a.txt"), "a1\n");
+}
+
 
 // /dev/full opens but takes no byte, as a full disk would.
 TEST(AppendingFilesTest, AFailedWriteStillWritesAndClosesTheOtherFiles)

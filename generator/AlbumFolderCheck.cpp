@@ -1,0 +1,125 @@
+#include "generator/AlbumFolderCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "generator/PageVocabulary.h"
+#include "platform/PathText.h"
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace pictavelo::AlbumFolderCheck {
+
+namespace {
+
+namespace Folder = PageVocabulary::Folder;
+
+constexpr const char* kSelectAnother = "\r\nPlease select another Album Folder.";
+
+// The path with every symbolic link resolved, also where the tail does not exist yet.
+fs::path Resolved(const std::string& path)
+{
+    std::error_code error;
+    auto resolved = fs::weakly_canonical(PathText::FolderOnDisk(path), error);
+    return error ? fs::path(PathText::FolderOnDisk(path)).lexically_normal() : resolved;
+}
+
+// Whether inner is outer or lies somewhere below it.
+bool LiesWithin(const fs::path& inner, const fs::path& outer)
+{
+    auto outerEnd = outer.end();
+    if (outer.has_relative_path() && outer.filename().empty()) --outerEnd;  // "a/b/" ends in an empty part
+    return std::mismatch(outer.begin(), outerEnd, inner.begin(), inner.end()).first == outerEnd;
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string ProblemWithTheName(const AlbumSettings& settings)
+{
+    const auto& name = settings.AlbumFileName();
+    if (PathText::HasExtension(name, ".htm") || PathText::HasExtension(name, ".html")) return {};
+    return "The album file " + Quoted(name) +
+           " is not an .htm or .html file.\r\nPlease select the Save Album As field.";
+}
+
+// Whether the folder holds an album written earlier: its style sheet and its icons.
+bool HoldsEarlierAlbum(const std::string& albumFolder)
+{
+    std::error_code ignored;
+    if (!fs::is_regular_file(PathText::Join(albumFolder, Folder::kStyles, PageVocabulary::kStyleSheet), ignored))
+        return false;
+    return std::all_of(PageVocabulary::Icon::kAll.begin(), PageVocabulary::Icon::kAll.end(), [&](auto icon) {
+        return fs::is_regular_file(PathText::Join(albumFolder, Folder::kBitmaps, icon), ignored);
+    });
+}
+
+// The album replaces what its six folders hold: none of them may hold the user's photos.
+std::string ProblemWithThePhotoTree(const AlbumSettings& settings)
+{
+    const auto photos = Resolved(settings.PhotosFolder);
+    const bool earlierAlbum = HoldsEarlierAlbum(settings.AlbumFolder());
+    for (const auto folder : Folder::kAll) {
+        const auto path = PathText::Join(settings.AlbumFolder(), folder);
+        const auto output = Resolved(path);
+        if (LiesWithin(photos, output)) {
+            return "The album's folder " + Quoted(path) + " would hold the Photos Folder " +
+                   Quoted(settings.PhotosFolder) + ", and the album writes into it." + kSelectAnother;
+        }
+        std::error_code ignored;
+        if (!earlierAlbum && fs::is_directory(output, ignored) && LiesWithin(output, photos)) {
+            return "The folder " + Quoted(path) + " belongs to the photos, not to an earlier album, and the album " +
+                   "writes into it." + kSelectAnother;
+        }
+    }
+    return {};
+}
+
+// Every folder of the album can be made: none is in the way as a file, and the folder that
+// will hold them can be written.
+std::string ProblemWithTheFolders(const AlbumSettings& settings)
+{
+    std::error_code error;
+    bool allExist = true;
+    for (const auto folder : Folder::kAll) {
+        const auto path = PathText::Join(settings.AlbumFolder(), folder);
+        const auto status = fs::symlink_status(path, error);
+        if (fs::is_symlink(status)) {
+            allExist = false;  // replaced by a folder of the album's own
+        } else if (fs::exists(status) && !fs::is_directory(status)) {
+            return "Cannot create the folder " + Quoted(path) + ": " +
+                   std::make_error_code(std::errc::file_exists).message() + kSelectAnother;
+        } else {
+            allExist = allExist && fs::exists(status);
+        }
+    }
+    if (allExist) return {};
+
+    // The nearest folder that exists is where the making starts.
+    auto existing = fs::path(PathText::FolderOnDisk(settings.AlbumFolder()));
+    while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
+    if (existing.empty()) existing = ".";
+    if (!fs::is_directory(existing, error)) {
+        return "Cannot create the folder " + Quoted(existing.string()) + ": " +
+               std::make_error_code(std::errc::not_a_directory).message() + kSelectAnother;
+    }
+    if (::access(existing.c_str(), W_OK | X_OK) != 0) {
+        return "Cannot create folders in " + Quoted(existing.string()) + ": " + std::generic_category().message(errno) +
+               kSelectAnother;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ProblemWith(const AlbumSettings& settings)
+{
+    for (const auto check : {ProblemWithTheName, ProblemWithThePhotoTree, ProblemWithTheFolders}) {
+        if (auto problem = check(settings); !problem.empty()) return problem;
+    }
+    return {};
+}
+
+}  // namespace pictavelo::AlbumFolderCheck

@@ -9,7 +9,15 @@ namespace pictavelo::HtmlEncoding {
 
 namespace {
 
+constexpr std::string_view kMarkup = "<>&\"";
+
+// % # and ? start the parts of a URL after the path; the browser reads a backslash as a
+// folder separator and a colon as the end of a scheme ("javascript:", "http:").
+constexpr std::string_view kUrlSpecial = "%#?\\:";
+
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+bool NeedsPercentEncoding(char c) { return !IsAscii(c) || kUrlSpecial.find(c) != std::string_view::npos; }
 
 bool AllAsciiWithout(std::string_view text, std::string_view special)
 {
@@ -30,7 +38,7 @@ std::string PercentEncode(std::string_view name)
     std::string encoded;
     encoded.reserve(name.size());
     for (char c : name) {
-        if (!IsAscii(c) || c == '%' || c == '#' || c == '?' || c == '\\') AppendPercentEncoded(encoded, c);
+        if (NeedsPercentEncoding(c)) AppendPercentEncoded(encoded, c);
         else encoded += c;
     }
     return encoded;
@@ -40,7 +48,6 @@ std::string PercentEncode(std::string_view name)
 
 std::string Text(std::string_view text)
 {
-    constexpr std::string_view kMarkup = "<>&\"";
     if (AllAsciiWithout(text, kMarkup)) return std::string(text);
     std::string escaped;
     escaped.reserve(text.size() + 16);
@@ -62,7 +69,8 @@ std::string Text(std::string_view text)
 
 std::string Link(std::string_view name)
 {
-    if (AllAsciiWithout(name, "<>&\"%#?\\")) return std::string(name);
+    if (AllAsciiWithout(name, kMarkup) && std::none_of(name.begin(), name.end(), NeedsPercentEncoding))
+        return std::string(name);
     return Text(PercentEncode(name));
 }
 

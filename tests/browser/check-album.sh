@@ -37,6 +37,9 @@ make_escaped_names_album() {
   cp "$samples/02 Beach.jpg" "$photos/Rock & Roll/a<b>.jpg"
   cp "$samples/Mountains/12-Summit.jpg" "$photos/Rock & Roll/back\\slash.jpg"
   cp "$samples/City/02 Night.jpg" "$photos/Rock & Roll/it's \"quoted\".jpg"
+  # Names that would be URLs with a scheme if a link began with them.
+  cp "$samples/City/02 Night.jpg" "$photos/Rock & Roll/javascript:void(document.title='PWNED').jpg"
+  cp "$samples/02 Beach.jpg" "$photos/Rock & Roll/http:evil.example.jpg"
   cp "$samples/City/01 Old Town.jpg" "$photos/Jazz #2 (50%)/a<b>.jpg"
   cp "$samples/Mountains/(1) Lake.JPG" "$photos/Jazz #2 (50%)/x=1&y=2;z.jpg"
   cp "$samples/Mountains/2003 Hike 001.jpg" "$photos/Jazz #2 (50%)/Ñandú día.jpg"

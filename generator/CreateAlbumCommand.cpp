@@ -54,6 +54,11 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
     if (settings.AlbumTitle.empty()) return Refuse("Please enter an Album Title", InputField::AlbumTitle);
     if (settings.PhotosFolder.empty()) return Refuse("Please select the Photos folder", InputField::PhotosFolder);
     if (settings.AlbumPath().empty()) return Refuse("Please select the Save Album As field", InputField::AlbumPath);
+    // autorun.inf names the home page on a line of its own.
+    if (settings.AlbumFileName().find_first_of("\r\n") != std::string::npos) {
+        return Refuse("The Save Album As file name holds a line break.\r\nPlease select another file name.",
+                      InputField::AlbumPath);
+    }
     if (settings.PhotosFolder == settings.AlbumFolder()) {
         return Refuse("The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder.",
                       InputField::AlbumTitle);

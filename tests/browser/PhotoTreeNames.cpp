@@ -12,7 +12,12 @@ namespace albumcheck {
 
 namespace {
 
-QString Decoded(const std::string& bytes) { return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())); }
+// As a page's text reaches the browser: HTML reads a CR, or a CR LF, as one LF.
+QString Decoded(const std::string& bytes)
+{
+    auto text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 }  // namespace
 

@@ -55,6 +55,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+class LineBreakInAlbumFileNameTest : public AlbumFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LineBreakInAlbumFileNameTest, IsRefusedBeforeAnythingIsWritten)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    auto settings = SettingsFor(Photos());
+    settings.SetAlbumPath((temp.Path() / "album" / GetParam()).string());
+
+    const auto result = Create(settings);
+
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(result.focus, InputField::AlbumPath);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "The Save Album As file name holds a line break.\r\nPlease select another file name.");
+    EXPECT_FALSE(fs::exists(temp / "album"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LineBreakInAlbumFileNameTest,
+                         testing::Values("album\n.htm", "album\r.htm"));
+
 constexpr const char* kNotEmptyQuestion =
     "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do you want to "
     "continue?";

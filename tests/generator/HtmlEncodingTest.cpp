@@ -44,7 +44,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "javascript:void(document.title='PWNED').jpg",
                                  "javascript%3Avoid(document.title='PWNED').jpg"},
                     EncodingCase{"http:evil.example.jpg", "http:evil.example.jpg", "http%3Aevil.example.jpg"},
-                    EncodingCase{"12:30 Lunch", "12:30 Lunch", "12%3A30 Lunch"}));
+                    EncodingCase{"12:30 Lunch", "12:30 Lunch", "12%3A30 Lunch"},
+                    // URL parsers drop control characters and strip blanks at either end.
+                    EncodingCase{"line\nbreak\ttab\rcr\fff\x7f.jpg", "line\nbreak\ttab\rcr\fff\x7f.jpg",
+                                 "line%0Abreak%09tab%0Dcr%0Cff%7F.jpg"},
+                    EncodingCase{"\x01", "\x01", "%01"},
+                    EncodingCase{"  two  blanks  ", "  two  blanks  ", "%20 two  blanks %20"},
+                    EncodingCase{" ", " ", "%20"}));
 
 TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
 {
@@ -55,6 +61,7 @@ TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "a\\b.gif"), "url(../Bitmaps/a%5Cb.gif)");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "\xc3\xa9t\xc3\xa9 caf\xe9.gif"), "url(\"../Bitmaps/%C3%A9t%C3%A9 caf%E9.gif\")");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "a:b.gif"), "url(../Bitmaps/a%3Ab.gif)");
+    EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", " new\nline\r.gif "), "url(../Bitmaps/%20new%0Aline%0D.gif%20)");
 }
 
 }  // namespace

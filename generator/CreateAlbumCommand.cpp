@@ -26,7 +26,9 @@ void WriteAutorun(const AlbumSettings& settings)
 {
     PageText autorun;
     autorun.Line("[autorun]");
-    autorun.Line("OPEN=explorer.exe ", settings.AlbumFileName());
+    // Explorer takes a blank as the end of the file name unless the name is quoted.
+    const auto& home = settings.AlbumFileName();
+    autorun.Line("OPEN=explorer.exe ", home.find(' ') == std::string::npos ? home : '"' + home + '"');
     autorun.WriteTo(PathText::Join(settings.AlbumFolder(), "autorun.inf"));
 }
 

@@ -76,6 +76,27 @@ TEST_P(LineBreakInAlbumFileNameTest, IsRefusedBeforeAnythingIsWritten)
 INSTANTIATE_TEST_SUITE_P(Names, LineBreakInAlbumFileNameTest,
                          testing::Values("album\n.htm", "album\r.htm"));
 
+struct AutorunCase {
+    const char* albumFileName;
+    const char* openLine;
+};
+
+class AutorunTest : public AlbumFixture, public testing::WithParamInterface<AutorunCase> {};
+
+TEST_P(AutorunTest, OpensTheHomePage)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    auto settings = SettingsFor(Photos());
+    settings.SetAlbumPath((temp.Path() / "album" / GetParam().albumFileName).string());
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    EXPECT_EQ(ReadFile(temp.Path() / "album/autorun.inf"), std::string("[autorun]\r\n") + GetParam().openLine + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AutorunTest,
+                         testing::Values(AutorunCase{"album.htm", "OPEN=explorer.exe album.htm"},
+                                         AutorunCase{"my album.htm", "OPEN=explorer.exe \"my album.htm\""},
+                                         AutorunCase{" home .html", "OPEN=explorer.exe \" home .html\""}));
+
 constexpr const char* kNotEmptyQuestion =
     "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do you want to "
     "continue?";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/AlbumJob.h"
+#include "generator/AlbumNames.h"
 #include "generator/FolderLister.h"
 #include "generator/HomePage.h"
 #include "generator/PagePieces.h"
@@ -107,9 +108,11 @@ void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
     for (const auto icon : PageVocabulary::Icon::kAll)
         FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon),
                                       PathText::Join(albumFolder, Folder::kBitmaps, icon));
-    if (!settings.BackImagePath.empty()) {
+    const auto backgroundImageName =
+        settings.BackImagePath.empty() ? std::string() : AlbumNames::BackgroundImageName(settings.BackImageName());
+    if (!backgroundImageName.empty()) {
         FileSystem::CopyFileReplacing(settings.BackImagePath,
-                                      PathText::Join(albumFolder, Folder::kBitmaps, settings.BackImageName()));
+                                      PathText::Join(albumFolder, Folder::kBitmaps, backgroundImageName));
     }
     if (!settings.CoverPhotoPath().empty()) {
         FileSystem::CopyFileReplacing(settings.CoverPhotoPath(),
@@ -121,7 +124,7 @@ void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
                                       PathText::Join(albumFolder, Folder::kSounds, settings.AudioFileName()));
     }
 
-    WriteStyleSheet(settings);
+    WriteStyleSheet(settings, backgroundImageName);
 
     // The album's own folders are left out of the walk, so it never walks its own output.
     FolderLister lister(settings.PhotosFolder, outputFolders);

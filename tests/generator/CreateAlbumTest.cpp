@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AlbumTestSupport.h"
+#include "generator/HtmlEncoding.h"
 
 namespace pictavelo::test {
 namespace {
@@ -96,6 +97,35 @@ INSTANTIATE_TEST_SUITE_P(Names, AutorunTest,
                          testing::Values(AutorunCase{"album.htm", "OPEN=explorer.exe album.htm"},
                                          AutorunCase{"my album.htm", "OPEN=explorer.exe \"my album.htm\""},
                                          AutorunCase{" home .html", "OPEN=explorer.exe \" home .html\""}));
+
+struct BackgroundCase {
+    const char* fileName;
+    const char* copyName;
+};
+
+class BackgroundImageTest : public AlbumFixture, public testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(BackgroundImageTest, NeverReplacesANavigationIcon)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    WriteFile(temp.Path() / "themes" / GetParam().fileName, "GIF89a background");
+    auto settings = SettingsFor(Photos());
+    settings.SetBackImage((temp.Path() / "themes" / GetParam().fileName).string());
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+
+    const auto bitmaps = temp.Path() / "album/Bitmaps";
+    for (const auto icon : PageVocabulary::Icon::kAll)
+        EXPECT_EQ(ReadFile(bitmaps / icon), "GIF89a " + std::string(icon));
+    EXPECT_EQ(ReadFile(bitmaps / GetParam().copyName), "GIF89a background");
+    const auto styleSheet = ReadFile(temp.Path() / "album/Styles/styles.css");
+    EXPECT_NE(styleSheet.find(HtmlEncoding::CssUrl("../Bitmaps", GetParam().copyName)), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BackgroundImageTest,
+                         testing::Values(BackgroundCase{"paper.gif", "paper.gif"},
+                                         BackgroundCase{"next.gif", "next (2).gif"},
+                                         BackgroundCase{"Home.GIF", "Home (2).GIF"},
+                                         BackgroundCase{"views.gif.gif", "views.gif.gif"}));
 
 constexpr const char* kNotEmptyQuestion =
     "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do you want to "

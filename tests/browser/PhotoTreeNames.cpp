@@ -29,7 +29,7 @@ std::vector<ExpectedSection> ReadPhotoTreeNames(const std::string& photosFolder,
     FolderLister lister(photosFolder, {});
     // A folder's photos come before its sub-folders; folders of one name form one section.
     std::function<void(const std::string&)> visit = [&](const std::string& folder) {
-        const auto name = PathText::LastComponent(folder);
+        const auto name = SectionNameOfFolder(folder);
         for (const auto& photo : lister.List(folder).photos) {
             if (PathText::Join(folder, photo) == coverPhoto) continue;
             const auto slot = std::size_t(std::find(sectionBytes.begin(), sectionBytes.end(), name) - sectionBytes.begin());

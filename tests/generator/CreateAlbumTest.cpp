@@ -2,6 +2,7 @@
 
 #include "AlbumTestSupport.h"
 #include "generator/HtmlEncoding.h"
+#include "platform/PathText.h"
 
 namespace pictavelo::test {
 namespace {
@@ -255,6 +256,20 @@ TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
     EXPECT_NE(home.find(R"(<a href=".\Sections\Winter.htm">Winter</a>)"), std::string::npos);
     EXPECT_EQ(home.find("Photos.htm"), std::string::npos);
     EXPECT_FALSE(fs::exists(Photos() / "Summer/Pages/a (2).htm"));
+}
+
+// A root folder ("/") has no name of its own either; both would give a hidden section.
+TEST_F(AlbumFixture, APhotosFolderGivenWithASeparatorAtTheEndNamesItsSection)
+{
+    MakePhotos(Photos(), {"a.jpg", "Summer/b.jpg"});
+    auto settings = SettingsFor(Photos());
+    settings.PhotosFolder += PathText::kSeparator;
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+
+    const auto home = ReadFile(temp.Path() / "album/album.htm");
+    EXPECT_NE(home.find(R"(<a href=".\Sections\photos.htm">photos</a>)"), std::string::npos);
+    EXPECT_FALSE(fs::exists(temp.Path() / "album/Sections/.htm"));
+    EXPECT_TRUE(fs::exists(temp.Path() / "album/Sections/photos.htm"));
 }
 
 TEST_F(AlbumFixture, PhotosInTheAlbumsOwnPhotosFolderAreNotLost)

@@ -294,6 +294,64 @@ TEST_F(AlbumFixture, ASymbolicLinkLoopIsWalkedOnce)
     EXPECT_EQ(ReadFile(temp.Path() / "album/Sections/Summer.htm").find("a (2)"), std::string::npos);
 }
 
+// Every path below the folder, links not followed, with each file's bytes and each link's target.
+std::string TreeSnapshot(const fs::path& folder)
+{
+    std::string snapshot;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        snapshot += entry.path().lexically_relative(folder).string() + "\n";
+        if (entry.is_symlink()) snapshot += "-> " + fs::read_symlink(entry.path()).string() + "\n";
+        else if (entry.is_regular_file()) snapshot += ReadFile(entry.path()) + "\n";
+    }
+    return snapshot;
+}
+
+struct FolderLinkCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // link in the photo tree -> target, below temp
+    std::vector<std::string> sections;
+};
+
+class FolderLinkTest : public AlbumFixture, public testing::WithParamInterface<FolderLinkCase> {};
+
+TEST_P(FolderLinkTest, EachFolderIsWalkedOnceUnderItsOwnName)
+{
+    MakePhotos(Photos(), {"Summer/a.jpg", "Summer/Deeper/b.jpg"});
+    MakePhotos(temp.Path() / "elsewhere", {"Outside/c.jpg"});
+    for (const auto& [link, target] : GetParam().links)
+        fs::create_directory_symlink(temp.Path() / target, temp.Path() / link);
+    const auto before = TreeSnapshot(Photos());
+
+    ASSERT_EQ(Create(SettingsFor(Photos())).outcome, Outcome::Created);
+
+    const auto home = ReadFile(temp.Path() / "album/album.htm");
+    std::vector<std::string> sections;
+    const std::string linkStart = R"(<a href=".\Sections\)";
+    for (auto at = home.find(linkStart); at != std::string::npos; at = home.find(linkStart, at + 1))
+        sections.push_back(home.substr(at + linkStart.size(), home.find(".htm", at) - at - linkStart.size()));
+    EXPECT_EQ(sections, GetParam().sections);
+    EXPECT_EQ(TreeSnapshot(Photos()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, FolderLinkTest,
+    testing::Values(
+        // "Also" sorts before "Summer": the link must not take the folder's place.
+        FolderLinkCase{"link inside before its target", {{"photos/Also", "photos/Summer"}}, {"Summer", "Deeper"}},
+        FolderLinkCase{"link inside to a subfolder", {{"photos/Deep", "photos/Summer/Deeper"}}, {"Summer", "Deeper"}},
+        FolderLinkCase{"link to the top", {{"photos/Summer/Top", "photos"}}, {"Summer", "Deeper"}},
+        FolderLinkCase{"two links outside to one folder",
+                       {{"photos/Away", "elsewhere"}, {"photos/Far", "elsewhere"}},
+                       {"Outside", "Summer", "Deeper"}},
+        FolderLinkCase{"link outside that leads back inside",
+                       {{"photos/Away", "elsewhere"}, {"elsewhere/Back", "photos/Summer"}},
+                       {"Outside", "Summer", "Deeper"}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
 TEST_F(AlbumFixture, HiddenEntriesAndOtherFilesAreNotPhotos)
 {
     MakePhotos(Photos(), {"a.JPG", "b.jpeg", ".c.jpg", ".hidden/d.jpg", "notes.txt", "e.jpg.txt", "Folder.jpg/f.jpg"});

@@ -216,9 +216,22 @@ TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndTheNextRunStartsAfres
     EXPECT_EQ(Create(settings).outcome, Outcome::Created);
 }
 
+// Every path below the folder, links not followed, with each file's bytes and each link's target.
+std::string TreeSnapshot(const fs::path& folder)
+{
+    std::string snapshot;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        snapshot += entry.path().lexically_relative(folder).string() + "\n";
+        if (entry.is_symlink()) snapshot += "-> " + fs::read_symlink(entry.path()).string() + "\n";
+        else if (entry.is_regular_file()) snapshot += ReadFile(entry.path()) + "\n";
+    }
+    return snapshot;
+}
+
 struct BlockedFolderCase {
     const char* folder;  // an album folder that is a file instead
     const char* firstFileWritten;
+    bool photoCopy;  // the file is the copy of the photo Summer/a.jpg
 };
 
 class UnwritableAlbumTest : public AlbumFixture, public testing::WithParamInterface<BlockedFolderCase> {};
@@ -232,17 +245,41 @@ TEST_P(UnwritableAlbumTest, StopsTheRunNamingTheFile)
     const auto result = Create(settings);
 
     EXPECT_EQ(result.outcome, Outcome::Failed);
-    EXPECT_EQ(result.message, "The album could not be created.\r\nCannot write \"" +
+    const auto photo = GetParam().photoCopy
+                           ? "The photo \"" + (Photos() / "Summer/a.jpg").string() + "\" could not be copied.\r\n"
+                           : std::string();
+    EXPECT_EQ(result.message, "The album could not be created.\r\n" + photo + "Cannot write \"" +
                                   (temp / "album/" + GetParam().firstFileWritten) + "\": Not a directory");
     EXPECT_EQ(log.back(), "hide progress");
     EXPECT_EQ(result.albumPath, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, UnwritableAlbumTest,
-                         testing::Values(BlockedFolderCase{"Styles", "Styles/styles.css"},
-                                         BlockedFolderCase{"Sections", "Sections/Summer.htm"},
-                                         BlockedFolderCase{"Pages", "Pages/a.htm"},
-                                         BlockedFolderCase{"Photos", "Photos/a.jpg"}));
+                         testing::Values(BlockedFolderCase{"Styles", "Styles/styles.css", false},
+                                         BlockedFolderCase{"Sections", "Sections/Summer.htm", false},
+                                         BlockedFolderCase{"Pages", "Pages/a.htm", false},
+                                         BlockedFolderCase{"Photos", "Photos/a.jpg", true}));
+
+// The first photo is large, so its copy is still running when a quicker walk would
+// write the third photo's pages; the copies of the later ones may wait for it.
+TEST_F(AlbumFixture, AFailedPhotoCopyStopsTheWalkBeforeTheNextPhotosPages)
+{
+    MakePhotos(Photos(), {"b.jpg", "c.jpg"});
+    WriteFile(Photos() / "a.jpg", std::string(std::size_t(8) << 20, 'a'));
+    fs::create_directories(temp.Path() / "album/Photos/b.jpg");
+    const auto before = TreeSnapshot(Photos());
+
+    const auto result = Create(SettingsFor(Photos()));
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_EQ(result.message, "The album could not be created.\r\nThe photo \"" + (Photos() / "b.jpg").string() +
+                                  "\" could not be copied.\r\nCannot write \"" + (temp / "album/Photos/b.jpg") +
+                                  "\": Is a directory");
+    EXPECT_TRUE(fs::exists(temp.Path() / "album/Pages/a.htm"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "album/Pages/c.htm"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "album/Pages/c$H.htm"));
+    EXPECT_EQ(TreeSnapshot(Photos()), before);
+}
 
 TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
 {
@@ -292,18 +329,6 @@ TEST_F(AlbumFixture, ASymbolicLinkLoopIsWalkedOnce)
     ASSERT_EQ(Create(settings).outcome, Outcome::Created);
     EXPECT_EQ(progress.reports.back().photoCount, 2u);
     EXPECT_EQ(ReadFile(temp.Path() / "album/Sections/Summer.htm").find("a (2)"), std::string::npos);
-}
-
-// Every path below the folder, links not followed, with each file's bytes and each link's target.
-std::string TreeSnapshot(const fs::path& folder)
-{
-    std::string snapshot;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        snapshot += entry.path().lexically_relative(folder).string() + "\n";
-        if (entry.is_symlink()) snapshot += "-> " + fs::read_symlink(entry.path()).string() + "\n";
-        else if (entry.is_regular_file()) snapshot += ReadFile(entry.path()) + "\n";
-    }
-    return snapshot;
 }
 
 struct FolderLinkCase {

@@ -22,11 +22,13 @@ PhotoCopies::~PhotoCopies()
 void PhotoCopies::Copy(std::string source, std::string target)
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return (queue_.empty() && !busy_) || error_; });
     ThrowIfFailed();
     queue_.emplace_back(std::move(source), std::move(target));
-    lock.unlock();
     changed_.notify_all();
+    // The photo's pages come next, and by then every earlier photo must be in the album.
+    // The photo itself is queued first, so the worker goes on to it without a pause.
+    changed_.wait(lock, [this] { return queue_.empty() || (queue_.size() == 1 && !busy_) || error_; });
+    ThrowIfFailed();
 }
 
 void PhotoCopies::Finish()

@@ -11,9 +11,9 @@
 namespace pictavelo {
 
 // Copies the photos into the album on a thread of its own, so that a photo is copied while
-// its pages are written. Copy first waits for the earlier photos' copies, so a failed copy
-// stops the walk before the next photo's pages: the next Copy or Finish throws its error,
-// which names the photo.
+// its pages are written. Copy queues the photo, then waits for the earlier photos' copies,
+// so a failed copy stops the walk before the next photo's pages: the next Copy or Finish
+// throws its error, which names the photo.
 class PhotoCopies {
 public:
     PhotoCopies();

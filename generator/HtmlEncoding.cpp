@@ -20,11 +20,13 @@ bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
 // URL parsers drop control characters and strip blanks at either end, so those are encoded
-// as well; a blank inside a name works as it is.
+// as well; a blank inside a name works as it is. A refresh URL that begins with a quote is
+// read as quoted, so a leading quote is encoded too.
 bool NeedsPercentEncoding(std::string_view name, std::size_t index)
 {
     const char c = name[index];
     if (c == ' ') return index == 0 || index + 1 == name.size();
+    if (c == '\'' || c == '"') return index == 0;
     return !IsAscii(c) || IsControl(c) || kUrlSpecial.find(c) != std::string_view::npos;
 }
 

@@ -47,6 +47,8 @@ make_escaped_names_album() {
   cp "$samples/Mountains/2003 Hike 001.jpg" "$photos/$jazz/Ñandú día.jpg"
   cp "$samples/01 Arrival.jpg" "$photos/$jazz/"$'tab\there.jpg'
   cp "$samples/02 Beach.jpg" "$photos/$jazz/ leading blank.jpg"
+  # Sorts after the one above, so a slide-show refresh leads to it.
+  cp "$samples/City/01 Old Town.jpg" "$photos/$jazz/'single' first.jpg"
   cp "$samples/03 Sunset.jpg" "$photos/$jazz/"$'cr\rand form\ffeed.jpg'
   cp "$samples/03 Sunset.jpg" "$cover"
   cp "$assets/Themes/paper.gif" "$work/extras/$background"

@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "line%0Abreak%09tab%0Dcr%0Cff%7F.jpg"},
                     EncodingCase{"\x01", "\x01", "%01"},
                     EncodingCase{"  two  blanks  ", "  two  blanks  ", "%20 two  blanks %20"},
-                    EncodingCase{" ", " ", "%20"}));
+                    EncodingCase{" ", " ", "%20"},
+                    // A refresh URL that begins with a quote is read as a quoted one.
+                    EncodingCase{"'single' first", "'single' first", "%27single' first"},
+                    EncodingCase{"\"double\" first", "&quot;double&quot; first", "%22double&quot; first"}));
 
 TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
 {

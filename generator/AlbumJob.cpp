@@ -14,6 +14,13 @@ std::string PhotoTitleFromFileName(const std::string& fileName)
     return rest.size() <= 4 ? "No title" : rest.substr(0, rest.size() - 4);
 }
 
+std::string SectionNameOfFolder(std::string_view folder)
+{
+    while (!folder.empty() && folder.back() == PathText::kSeparator) folder.remove_suffix(1);
+    auto name = PathText::LastComponent(folder);
+    return name.empty() ? std::string(PageVocabulary::kRootSection) : name;
+}
+
 void AlbumJob::DerivePhotoTitle(const std::string& photoPath)
 {
     CurrentPhotoTitle = PhotoTitleFromFileName(PathText::LastComponent(photoPath));

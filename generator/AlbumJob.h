@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -64,5 +65,9 @@ private:
 // The title a photo's file name gives: leading digits, blanks and marks up to "9" dropped,
 // then the extension; "No title" when nothing is left.
 std::string PhotoTitleFromFileName(const std::string& fileName);
+
+// The section that a folder's photos form: the folder's name, written with or without a
+// separator at the end; a root folder ("/") gives PageVocabulary::kRootSection.
+std::string SectionNameOfFolder(std::string_view folder);
 
 }  // namespace pictavelo

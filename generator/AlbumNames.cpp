@@ -84,4 +84,12 @@ std::string AlbumNames::AssignSectionPages(const std::string& sectionName)
     return base;
 }
 
+std::string AlbumNames::BackgroundImageName(const std::string& fileName)
+{
+    const auto& icons = PageVocabulary::Icon::kAll;
+    if (std::find(icons.begin(), icons.end(), Lower(fileName)) == icons.end()) return fileName;
+    const auto dot = fileName.rfind('.');
+    return Numbered(fileName.substr(0, dot), 2) + fileName.substr(dot);
+}
+
 }  // namespace pictavelo

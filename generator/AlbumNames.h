@@ -26,6 +26,10 @@ public:
     // base + "TN.htm").
     std::string AssignSectionPages(const std::string& sectionName);
 
+    // The name under which the background image is copied into Bitmaps: its own, unless a
+    // navigation icon there has it (in any letter case), then " (2)" is added.
+    static std::string BackgroundImageName(const std::string& fileName);
+
 private:
     bool PhotoNameTaken(const std::string& lowerBase) const;
 

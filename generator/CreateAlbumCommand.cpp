@@ -6,6 +6,7 @@
 
 #include "generator/AlbumFolderCheck.h"
 #include "generator/AlbumJob.h"
+#include "generator/AlbumNames.h"
 #include "generator/FolderLister.h"
 #include "generator/HomePage.h"
 #include "generator/PagePieces.h"
@@ -29,7 +30,9 @@ void WriteAutorun(const AlbumSettings& settings)
 {
     PageText autorun;
     autorun.Line("[autorun]");
-    autorun.Line("OPEN=explorer.exe ", settings.AlbumFileName());
+    // Explorer takes a blank as the end of the file name unless the name is quoted.
+    const auto& home = settings.AlbumFileName();
+    autorun.Line("OPEN=explorer.exe ", home.find(' ') == std::string::npos ? home : '"' + home + '"');
     autorun.WriteTo(PathText::Join(settings.AlbumFolder(), "autorun.inf"));
 }
 
@@ -57,6 +60,11 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
     if (settings.AlbumTitle.empty()) return Refuse("Please enter an Album Title", InputField::AlbumTitle);
     if (settings.PhotosFolder.empty()) return Refuse("Please select the Photos folder", InputField::PhotosFolder);
     if (settings.AlbumPath().empty()) return Refuse("Please select the Save Album As field", InputField::AlbumPath);
+    // autorun.inf names the home page on a line of its own.
+    if (settings.AlbumFileName().find_first_of("\r\n") != std::string::npos) {
+        return Refuse("The Save Album As file name holds a line break.\r\nPlease select another file name.",
+                      InputField::AlbumPath);
+    }
     if (settings.PhotosFolder == settings.AlbumFolder()) {
         return Refuse("The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder.",
                       InputField::AlbumTitle);
@@ -117,9 +125,11 @@ void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
     for (const auto icon : PageVocabulary::Icon::kAll)
         FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon),
                                       PathText::Join(albumFolder, Folder::kBitmaps, icon));
-    if (!settings.BackImagePath.empty()) {
+    const auto backgroundImageName =
+        settings.BackImagePath.empty() ? std::string() : AlbumNames::BackgroundImageName(settings.BackImageName());
+    if (!backgroundImageName.empty()) {
         FileSystem::CopyFileReplacing(settings.BackImagePath,
-                                      PathText::Join(albumFolder, Folder::kBitmaps, settings.BackImageName()));
+                                      PathText::Join(albumFolder, Folder::kBitmaps, backgroundImageName));
     }
     if (!settings.CoverPhotoPath().empty()) {
         FileSystem::CopyFileReplacing(settings.CoverPhotoPath(),
@@ -131,7 +141,7 @@ void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
                                       PathText::Join(albumFolder, Folder::kSounds, settings.AudioFileName()));
     }
 
-    WriteStyleSheet(settings);
+    WriteStyleSheet(settings, backgroundImageName);
 
     // The album's own folders are left out of the walk, so it never walks its own output.
     FolderLister lister(settings.PhotosFolder, outputFolders);

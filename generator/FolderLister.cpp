@@ -28,9 +28,18 @@ std::string Canonical(const std::string& folder)
 }  // namespace
 
 FolderLister::FolderLister(const std::string& root, const std::vector<std::string>& excludedFolders)
+    : root_(Canonical(root))
 {
     for (const auto& folder : excludedFolders) metFolders_.insert(Canonical(folder));
-    metFolders_.insert(Canonical(root));
+    metFolders_.insert(root_);
+}
+
+bool FolderLister::IsLinkIntoTree(const std::string& path, const std::string& canonical) const
+{
+    std::error_code error;
+    if (!fs::is_symlink(PathText::FolderOnDisk(path), error)) return false;
+    const auto relative = fs::path(canonical).lexically_relative(root_);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 const FolderListing& FolderLister::List(const std::string& folder)
@@ -60,7 +69,9 @@ const FolderListing& FolderLister::List(const std::string& folder)
     std::sort(folderNames.begin(), folderNames.end());
     for (const auto& name : folderNames) {
         auto path = PathText::Join(folder, name);
-        if (metFolders_.insert(Canonical(path)).second) listing.subFolders.push_back(std::move(path));
+        auto canonical = Canonical(path);
+        if (IsLinkIntoTree(path, canonical)) continue;
+        if (metFolders_.insert(std::move(canonical)).second) listing.subFolders.push_back(std::move(path));
     }
     return listings_.emplace(folder, std::move(listing)).first->second;
 }

@@ -14,9 +14,10 @@ struct FolderListing {
 
 // Lists the photo tree for the walk. Each folder is read from disk once and then answered
 // from memory, so all four passes see the same tree in the same order. Hidden entries
-// (names starting with ".") are left out, and so is any folder the walk has already met
-// through another path (a symbolic link loop would otherwise never end) or that is one
-// of the excluded folders (the album's own output).
+// (names starting with ".") are left out, and so is a symbolic link to a folder inside the
+// tree (that folder is walked under its own name), any folder the walk has already met
+// through another path (a symbolic link loop would otherwise never end) and any of the
+// excluded folders (the album's own output).
 class FolderLister {
 public:
     FolderLister(const std::string& root, const std::vector<std::string>& excludedFolders);
@@ -25,6 +26,9 @@ public:
     const FolderListing& List(const std::string& folder);
 
 private:
+    bool IsLinkIntoTree(const std::string& path, const std::string& canonical) const;
+
+    std::string root_;  // canonical
     std::map<std::string, FolderListing> listings_;
     std::set<std::string> metFolders_;  // canonical paths of the folders met so far
 };

@@ -9,7 +9,33 @@ namespace pictavelo::HtmlEncoding {
 
 namespace {
 
+constexpr std::string_view kMarkup = "<>&\"";
+
+// % # and ? start the parts of a URL after the path; the browser reads a backslash as a
+// folder separator and a colon as the end of a scheme ("javascript:", "http:").
+constexpr std::string_view kUrlSpecial = "%#?\\:";
+
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// URL parsers drop control characters and strip blanks at either end, so those are encoded
+// as well; a blank inside a name works as it is. A refresh URL that begins with a quote is
+// read as quoted, so a leading quote is encoded too.
+bool NeedsPercentEncoding(std::string_view name, std::size_t index)
+{
+    const char c = name[index];
+    if (c == ' ') return index == 0 || index + 1 == name.size();
+    if (c == '\'' || c == '"') return index == 0;
+    return !IsAscii(c) || IsControl(c) || kUrlSpecial.find(c) != std::string_view::npos;
+}
+
+bool NeedsAnyPercentEncoding(std::string_view name)
+{
+    for (std::size_t index = 0; index < name.size(); ++index)
+        if (NeedsPercentEncoding(name, index)) return true;
+    return false;
+}
 
 bool AllAsciiWithout(std::string_view text, std::string_view special)
 {
@@ -29,9 +55,9 @@ std::string PercentEncode(std::string_view name)
 {
     std::string encoded;
     encoded.reserve(name.size());
-    for (char c : name) {
-        if (!IsAscii(c) || c == '%' || c == '#' || c == '?' || c == '\\') AppendPercentEncoded(encoded, c);
-        else encoded += c;
+    for (std::size_t index = 0; index < name.size(); ++index) {
+        if (NeedsPercentEncoding(name, index)) AppendPercentEncoded(encoded, name[index]);
+        else encoded += name[index];
     }
     return encoded;
 }
@@ -40,7 +66,6 @@ std::string PercentEncode(std::string_view name)
 
 std::string Text(std::string_view text)
 {
-    constexpr std::string_view kMarkup = "<>&\"";
     if (AllAsciiWithout(text, kMarkup)) return std::string(text);
     std::string escaped;
     escaped.reserve(text.size() + 16);
@@ -62,19 +87,17 @@ std::string Text(std::string_view text)
 
 std::string Link(std::string_view name)
 {
-    if (AllAsciiWithout(name, "<>&\"%#?\\")) return std::string(name);
+    if (AllAsciiWithout(name, kMarkup) && !NeedsAnyPercentEncoding(name)) return std::string(name);
     return Text(PercentEncode(name));
 }
 
 std::string CssUrl(std::string_view folder, std::string_view name)
 {
     const std::string url = std::string(folder) + "/" + PercentEncode(name);
-    if (url.find_first_of(" \t\r\n\"'()") == std::string::npos) return "url(" + url + ")";
+    if (url.find_first_of(" \"'()") == std::string::npos) return "url(" + url + ")";
     std::string quoted = "url(\"";
     for (char c : url) {
         if (c == '"') quoted += "\\\"";
-        else if (c == '\n') quoted += "\\a ";
-        else if (c == '\r') quoted += "\\d ";
         else quoted += c;
     }
     return quoted + "\")";

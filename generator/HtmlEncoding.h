@@ -15,9 +15,11 @@ namespace pictavelo::HtmlEncoding {
 std::string Text(std::string_view text);
 
 // A name inside a link target (href, src, refresh URL): % # ? and the backslash, which
-// the browser reads as a folder separator, and every byte above 127 are percent-encoded,
-// then Text applies. Bytes that are not valid UTF-8 are encoded one by one as well, so the
-// link still names the file's own bytes.
+// the browser reads as a folder separator, the colon, which would turn a bare name into a
+// URL with a scheme ("javascript:", "http:"), control characters, a blank at either end, a
+// quote at the start and every byte above 127 are percent-encoded, then Text applies. Bytes
+// that are not valid UTF-8 are encoded one by one as well, so the link still names the
+// file's own bytes.
 std::string Link(std::string_view name);
 
 // A relative url for a style sheet: forward slashes, percent-encoded like Link, quoted

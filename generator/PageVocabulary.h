@@ -64,6 +64,9 @@ inline constexpr std::array kAll = {kNext, kPrevious, kContents, kHome, kViews, 
 
 inline constexpr std::string_view kPageExtension = ".htm";
 
+// The section of the photos that lie directly in a root folder, which has no name to show.
+inline constexpr std::string_view kRootSection = "Photos";
+
 // A section's list page and thumbnail page, from the base its names are made of.
 std::string ListPageName(std::string_view sectionPagesBase);
 std::string ThumbnailPageName(std::string_view sectionPagesBase);

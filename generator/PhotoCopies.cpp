@@ -1,5 +1,6 @@
 #include "generator/PhotoCopies.h"
 
+#include "platform/FileError.h"
 #include "platform/FileSystem.h"
 
 namespace pictavelo {
@@ -21,11 +22,13 @@ PhotoCopies::~PhotoCopies()
 void PhotoCopies::Copy(std::string source, std::string target)
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return queue_.size() < kQueuedAtMost || error_; });
     ThrowIfFailed();
     queue_.emplace_back(std::move(source), std::move(target));
-    lock.unlock();
     changed_.notify_all();
+    // The photo's pages come next, and by then every earlier photo must be in the album.
+    // The photo itself is queued first, so the worker goes on to it without a pause.
+    changed_.wait(lock, [this] { return queue_.empty() || (queue_.size() == 1 && !busy_) || error_; });
+    ThrowIfFailed();
 }
 
 void PhotoCopies::Finish()
@@ -57,6 +60,9 @@ void PhotoCopies::Work()
         std::exception_ptr error;
         try {
             FileSystem::CopyFileReplacing(source, target);
+        } catch (const std::exception& failure) {
+            error = std::make_exception_ptr(
+                FileError("The photo \"" + source + "\" could not be copied.\r\n" + failure.what()));
         } catch (...) {
             error = std::current_exception();
         }

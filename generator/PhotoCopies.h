@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstddef>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -11,10 +10,10 @@
 
 namespace pictavelo {
 
-// Copies the photos into the album on a thread of its own, so that the copying and the
-// writing of pages share the machine's cores. The queue is short: the walk never runs far
-// ahead of the copies. A copy that fails stops the copying; the next Copy or Finish throws
-// its error.
+// Copies the photos into the album on a thread of its own, so that a photo is copied while
+// its pages are written. Copy queues the photo, then waits for the earlier photos' copies,
+// so a failed copy stops the walk before the next photo's pages: the next Copy or Finish
+// throws its error, which names the photo.
 class PhotoCopies {
 public:
     PhotoCopies();
@@ -29,8 +28,6 @@ public:
 private:
     void Work();
     void ThrowIfFailed();
-
-    static constexpr std::size_t kQueuedAtMost = 256;
 
     std::mutex mutex_;
     std::condition_variable changed_;

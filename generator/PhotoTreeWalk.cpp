@@ -27,7 +27,7 @@ void PhotoTreeWalk::RunPass(int pass)
 
 void PhotoTreeWalk::DoDirs(const std::string& folder)
 {
-    job_.CurrentFolderName = PathText::LastComponent(folder);
+    job_.CurrentFolderName = SectionNameOfFolder(folder);
     DoFiles(folder);
     for (const auto& subFolder : lister_.List(folder).subFolders) DoDirs(subFolder);
 }

@@ -8,13 +8,13 @@
 
 namespace pictavelo {
 
-void WriteStyleSheet(const AlbumSettings& settings)
+void WriteStyleSheet(const AlbumSettings& settings, const std::string& backgroundImageName)
 {
     namespace Folder = PageVocabulary::Folder;
     // The image is copied into Bitmaps; the url is relative to the Styles folder.
     const auto bitmaps = std::string("../").append(Folder::kBitmaps);
     const auto background =
-        settings.BackImagePath.empty() ? std::string() : HtmlEncoding::CssUrl(bitmaps, settings.BackImageName());
+        backgroundImageName.empty() ? std::string() : HtmlEncoding::CssUrl(bitmaps, backgroundImageName);
     PageText sheet;
     for (const auto& rule : {StyleRules::Title(settings), StyleRules::Section(settings), StyleRules::Content(settings),
                              StyleRules::Caption(settings), StyleRules::Photo(background),

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "settings/AlbumSettings.h"
 
 namespace pictavelo {
 
-// Writes the album's one style sheet, Styles/styles.css, from the design settings.
-void WriteStyleSheet(const AlbumSettings& settings);
+// Writes the album's one style sheet, Styles/styles.css, from the design settings; the
+// background image is the one copied into Bitmaps under that name (none when empty).
+void WriteStyleSheet(const AlbumSettings& settings, const std::string& backgroundImageName);
 
 }  // namespace pictavelo

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 
@@ -44,6 +45,22 @@ inline std::string ReadFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every entry below the folder with what it holds (a file's bytes, a link's target), to show
+// that a run left a tree as it found it.
+inline std::map<std::string, std::string> TreeContents(const fs::path& folder)
+{
+    std::map<std::string, std::string> contents;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        const auto relative = entry->path().lexically_relative(folder).string();
+        const auto status = fs::symlink_status(entry->path());
+        if (fs::is_symlink(status)) contents[relative] = "-> " + fs::read_symlink(entry->path()).string();
+        else if (fs::is_regular_file(status)) contents[relative] = ReadFile(entry->path());
+        else contents[relative] = fs::is_directory(status) ? "folder" : "other";
+    }
+    return contents;
 }
 
 // Writes content to path, creating the folders on the way.

@@ -12,7 +12,12 @@ namespace albumcheck {
 
 namespace {
 
-QString Decoded(const std::string& bytes) { return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())); }
+// As a page's text reaches the browser: HTML reads a CR, or a CR LF, as one LF.
+QString Decoded(const std::string& bytes)
+{
+    auto text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -24,7 +29,7 @@ std::vector<ExpectedSection> ReadPhotoTreeNames(const std::string& photosFolder,
     FolderLister lister(photosFolder, {});
     // A folder's photos come before its sub-folders; folders of one name form one section.
     std::function<void(const std::string&)> visit = [&](const std::string& folder) {
-        const auto name = PathText::LastComponent(folder);
+        const auto name = SectionNameOfFolder(folder);
         for (const auto& photo : lister.List(folder).photos) {
             if (PathText::Join(folder, photo) == coverPhoto) continue;
             const auto slot = std::size_t(std::find(sectionBytes.begin(), sectionBytes.end(), name) - sectionBytes.begin());

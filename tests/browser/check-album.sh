@@ -32,14 +32,24 @@ make_escaped_names_album() {
   title='Tom & Jerry'\''s <Best> "Trip" – Été'
   background='paper & ink (1).gif'
   photos="$work/photos" cover="$work/extras/Front & Back #1.jpg"
-  mkdir -p "$photos/Rock & Roll" "$photos/Jazz #2 (50%)" "$work/extras"
+  # URL parsers drop control characters and strip blanks at the ends of a link.
+  local jazz=$'Jazz #2\n(50%)'
+  mkdir -p "$photos/Rock & Roll" "$photos/$jazz" "$work/extras"
   cp "$samples/01 Arrival.jpg" "$photos/Rock & Roll/50% #1?.jpg"
   cp "$samples/02 Beach.jpg" "$photos/Rock & Roll/a<b>.jpg"
   cp "$samples/Mountains/12-Summit.jpg" "$photos/Rock & Roll/back\\slash.jpg"
   cp "$samples/City/02 Night.jpg" "$photos/Rock & Roll/it's \"quoted\".jpg"
-  cp "$samples/City/01 Old Town.jpg" "$photos/Jazz #2 (50%)/a<b>.jpg"
-  cp "$samples/Mountains/(1) Lake.JPG" "$photos/Jazz #2 (50%)/x=1&y=2;z.jpg"
-  cp "$samples/Mountains/2003 Hike 001.jpg" "$photos/Jazz #2 (50%)/Ñandú día.jpg"
+  # Names that would be URLs with a scheme if a link began with them.
+  cp "$samples/City/02 Night.jpg" "$photos/Rock & Roll/javascript:void(document.title='PWNED').jpg"
+  cp "$samples/02 Beach.jpg" "$photos/Rock & Roll/http:evil.example.jpg"
+  cp "$samples/City/01 Old Town.jpg" "$photos/$jazz/a<b>.jpg"
+  cp "$samples/Mountains/(1) Lake.JPG" "$photos/$jazz/x=1&y=2;z.jpg"
+  cp "$samples/Mountains/2003 Hike 001.jpg" "$photos/$jazz/Ñandú día.jpg"
+  cp "$samples/01 Arrival.jpg" "$photos/$jazz/"$'tab\there.jpg'
+  cp "$samples/02 Beach.jpg" "$photos/$jazz/ leading blank.jpg"
+  # Sorts after the one above, so a slide-show refresh leads to it.
+  cp "$samples/City/01 Old Town.jpg" "$photos/$jazz/'single' first.jpg"
+  cp "$samples/03 Sunset.jpg" "$photos/$jazz/"$'cr\rand form\ffeed.jpg'
   cp "$samples/03 Sunset.jpg" "$cover"
   cp "$assets/Themes/paper.gif" "$work/extras/$background"
   make_sound "$work/extras/Song #1 & 2%.mp3"

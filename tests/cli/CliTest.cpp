@@ -31,18 +31,6 @@ enum class Input {
     Terminal,  // a terminal on which the answer is typed
 };
 
-// Every file of the tree with its content, to see that a run left the tree as it was.
-std::string TreeSnapshot(const fs::path& root)
-{
-    std::vector<std::string> entries;
-    for (const auto& entry : fs::recursive_directory_iterator(root))
-        entries.push_back(entry.path().string() + '\n' + (entry.is_regular_file() ? ReadFile(entry.path()) : "/"));
-    std::sort(entries.begin(), entries.end());
-    std::string snapshot;
-    for (const auto& entry : entries) snapshot += entry + '\n';
-    return snapshot;
-}
-
 class CliTest : public testing::Test {
 protected:
     CliRun Run(const std::string& arguments, Input input = Input::Nothing, const std::string& typed = {})
@@ -132,7 +120,7 @@ TEST_P(CliAnswerTest, WritesIntoANonEmptyAlbumFolderOnlyOnYes)
     WriteFile(temp.Path() / "photos/Summer/1 Beach.jpg", "JPEG");
     ASSERT_EQ(Run(Create()).status, 0);
     WriteFile(temp.Path() / "album/Pages/notes.txt", "mine");
-    const auto before = TreeSnapshot(temp.Path() / "photos");
+    const auto before = TreeContents(temp.Path() / "photos");
     fs::remove(temp.Path() / "album/Styles/styles.css");
 
     const auto run = Run(Create(), GetParam().input, GetParam().typed);
@@ -140,7 +128,7 @@ TEST_P(CliAnswerTest, WritesIntoANonEmptyAlbumFolderOnlyOnYes)
     EXPECT_NE(run.errors.find("Do you want to continue?" + GetParam().answerShown), std::string::npos) << run.errors;
     EXPECT_EQ(fs::exists(temp.Path() / "album/Styles/styles.css"), GetParam().status == 0);
     EXPECT_EQ(ReadFile(temp.Path() / "album/Pages/notes.txt"), "mine");
-    EXPECT_EQ(TreeSnapshot(temp.Path() / "photos"), before);
+    EXPECT_EQ(TreeContents(temp.Path() / "photos"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,12 +221,12 @@ protected:
         WriteFile(background, "GIF89a");
         ASSERT_EQ(Run("defaults save --background '" + background + "'").status, 0);
         std::filesystem::remove(background);
-        photosBefore = TreeSnapshot(temp.Path() / "photos");
+        photosBefore = TreeContents(temp.Path() / "photos");
     }
-    void TearDown() override { EXPECT_EQ(TreeSnapshot(temp.Path() / "photos"), photosBefore); }
+    void TearDown() override { EXPECT_EQ(TreeContents(temp.Path() / "photos"), photosBefore); }
 
     const std::string background = temp / "themes/sky.gif";
-    std::string photosBefore;
+    std::map<std::string, std::string> photosBefore;
 };
 
 // An empty --background means no background image, whether given to create or stored.

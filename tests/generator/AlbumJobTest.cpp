@@ -34,6 +34,23 @@ INSTANTIATE_TEST_SUITE_P(Names, PhotoTitleTest,
                                          TitleCase{"Beach.jpg.jpg", "Beach.jpg"},
                                          TitleCase{"\xc3\xa9t\xc3\xa9.jpg", "\xc3\xa9t\xc3\xa9"}));
 
+struct FolderCase {
+    const char* folder;
+    const char* section;
+};
+
+class SectionNameTest : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(SectionNameTest, IsTheFoldersNameAndNeverEmpty)
+{
+    EXPECT_EQ(SectionNameOfFolder(GetParam().folder), GetParam().section);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SectionNameTest,
+                         testing::Values(FolderCase{"/photos/Summer", "Summer"}, FolderCase{"/photos/Summer/", "Summer"},
+                                         FolderCase{"/photos/Summer//", "Summer"}, FolderCase{"/", "Photos"},
+                                         FolderCase{"", "Photos"}, FolderCase{"/Photos", "Photos"}));
+
 TEST(ShownTitleTest, DropsOneMoreJpgExtensionInAnyCase)
 {
     EXPECT_EQ(ShownTitle("Beach.jpg"), "Beach");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -50,22 +49,6 @@ public:
 private:
     std::vector<std::string>& log_;
 };
-
-// Every entry below the folder with what it holds (a file's bytes, a link's target), to show
-// that a run left a tree as it found it.
-inline std::map<std::string, std::string> TreeContents(const fs::path& folder)
-{
-    std::map<std::string, std::string> contents;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-        const auto relative = entry->path().lexically_relative(folder).string();
-        const auto status = fs::symlink_status(entry->path());
-        if (fs::is_symlink(status)) contents[relative] = "-> " + fs::read_symlink(entry->path()).string();
-        else if (fs::is_regular_file(status)) contents[relative] = ReadFile(entry->path());
-        else contents[relative] = fs::is_directory(status) ? "folder" : "other";
-    }
-    return contents;
-}
 
 // A temporary world for Create Album: a program folder with the seven icons, a place for
 // photo trees and albums, and recorders for what the command tells the user.

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "AlbumTestSupport.h"
+#include "generator/HtmlEncoding.h"
+#include "platform/PathText.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -61,6 +63,77 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+class LineBreakInAlbumFileNameTest : public AlbumFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LineBreakInAlbumFileNameTest, IsRefusedBeforeAnythingIsWritten)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    auto settings = SettingsFor(Photos());
+    settings.SetAlbumPath((temp.Path() / "album" / GetParam()).string());
+
+    const auto result = Create(settings);
+
+    EXPECT_EQ(result.outcome, Outcome::Refused);
+    EXPECT_EQ(result.focus, InputField::AlbumPath);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "The Save Album As file name holds a line break.\r\nPlease select another file name.");
+    EXPECT_FALSE(fs::exists(temp / "album"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LineBreakInAlbumFileNameTest,
+                         testing::Values("album\n.htm", "album\r.htm"));
+
+struct AutorunCase {
+    const char* albumFileName;
+    const char* openLine;
+};
+
+class AutorunTest : public AlbumFixture, public testing::WithParamInterface<AutorunCase> {};
+
+TEST_P(AutorunTest, OpensTheHomePage)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    auto settings = SettingsFor(Photos());
+    settings.SetAlbumPath((temp.Path() / "album" / GetParam().albumFileName).string());
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+    EXPECT_EQ(ReadFile(temp.Path() / "album/autorun.inf"), std::string("[autorun]\r\n") + GetParam().openLine + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, AutorunTest,
+                         testing::Values(AutorunCase{"album.htm", "OPEN=explorer.exe album.htm"},
+                                         AutorunCase{"my album.htm", "OPEN=explorer.exe \"my album.htm\""},
+                                         AutorunCase{" home .html", "OPEN=explorer.exe \" home .html\""}));
+
+struct BackgroundCase {
+    const char* fileName;
+    const char* copyName;
+};
+
+class BackgroundImageTest : public AlbumFixture, public testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(BackgroundImageTest, NeverReplacesANavigationIcon)
+{
+    MakePhotos(Photos(), {"a.jpg"});
+    WriteFile(temp.Path() / "themes" / GetParam().fileName, "GIF89a background");
+    auto settings = SettingsFor(Photos());
+    settings.SetBackImage((temp.Path() / "themes" / GetParam().fileName).string());
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+
+    const auto bitmaps = temp.Path() / "album/Bitmaps";
+    for (const auto icon : PageVocabulary::Icon::kAll)
+        EXPECT_EQ(ReadFile(bitmaps / icon), "GIF89a " + std::string(icon));
+    EXPECT_EQ(ReadFile(bitmaps / GetParam().copyName), "GIF89a background");
+    const auto styleSheet = ReadFile(temp.Path() / "album/Styles/styles.css");
+    EXPECT_NE(styleSheet.find(HtmlEncoding::CssUrl("../Bitmaps", GetParam().copyName)), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, BackgroundImageTest,
+                         testing::Values(BackgroundCase{"paper.gif", "paper.gif"},
+                                         BackgroundCase{"next.gif", "next (2).gif"},
+                                         BackgroundCase{"Home.GIF", "Home (2).GIF"},
+                                         BackgroundCase{"views.gif.gif", "views.gif.gif"}));
 
 constexpr const char* kNotEmptyQuestion =
     "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do you want to "
@@ -150,6 +223,27 @@ TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndTheNextRunStartsAfres
     EXPECT_EQ(Create(settings).outcome, Outcome::Created);
 }
 
+// The first photo is large, so its copy is still running when a quicker walk would
+// write the third photo's pages; the copies of the later ones may wait for it.
+TEST_F(AlbumFixture, AFailedPhotoCopyStopsTheWalkBeforeTheNextPhotosPages)
+{
+    MakePhotos(Photos(), {"b.jpg", "c.jpg"});
+    WriteFile(Photos() / "a.jpg", std::string(std::size_t(8) << 20, 'a'));
+    fs::create_directories(temp.Path() / "album/Photos/b.jpg");
+    const auto before = TreeContents(Photos());
+
+    const auto result = Create(SettingsFor(Photos()));
+
+    EXPECT_EQ(result.outcome, Outcome::Failed);
+    EXPECT_EQ(result.message, "The album could not be created.\r\nThe photo \"" + (Photos() / "b.jpg").string() +
+                                  "\" could not be copied.\r\nCannot write \"" + (temp / "album/Photos/b.jpg") +
+                                  "\": Is a directory");
+    EXPECT_TRUE(fs::exists(temp.Path() / "album/Pages/a.htm"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "album/Pages/c.htm"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "album/Pages/c$H.htm"));
+    EXPECT_EQ(TreeContents(Photos()), before);
+}
+
 TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
 {
     MakePhotos(Photos(), {"Summer/a.jpg", "Winter/b.jpg"});
@@ -164,6 +258,20 @@ TEST_F(AlbumFixture, AnAlbumInsideThePhotoTreeNeverWalksItsOwnOutput)
     EXPECT_FALSE(fs::exists(Photos() / "Summer/Pages/a (2).htm"));
 }
 
+// A root folder ("/") has no name of its own either; both would give a hidden section.
+TEST_F(AlbumFixture, APhotosFolderGivenWithASeparatorAtTheEndNamesItsSection)
+{
+    MakePhotos(Photos(), {"a.jpg", "Summer/b.jpg"});
+    auto settings = SettingsFor(Photos());
+    settings.PhotosFolder += PathText::kSeparator;
+    ASSERT_EQ(Create(settings).outcome, Outcome::Created);
+
+    const auto home = ReadFile(temp.Path() / "album/album.htm");
+    EXPECT_NE(home.find(R"(<a href=".\Sections\photos.htm">photos</a>)"), std::string::npos);
+    EXPECT_FALSE(fs::exists(temp.Path() / "album/Sections/.htm"));
+    EXPECT_TRUE(fs::exists(temp.Path() / "album/Sections/photos.htm"));
+}
+
 TEST_F(AlbumFixture, ASymbolicLinkLoopIsWalkedOnce)
 {
     MakePhotos(Photos(), {"Summer/a.jpg", "Summer/Deeper/b.jpg"});
@@ -175,6 +283,52 @@ TEST_F(AlbumFixture, ASymbolicLinkLoopIsWalkedOnce)
     EXPECT_EQ(progress.reports.back().photoCount, 2u);
     EXPECT_EQ(ReadFile(temp.Path() / "album/Sections/Summer.htm").find("a (2)"), std::string::npos);
 }
+
+struct FolderLinkCase {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // link in the photo tree -> target, below temp
+    std::vector<std::string> sections;
+};
+
+class FolderLinkTest : public AlbumFixture, public testing::WithParamInterface<FolderLinkCase> {};
+
+TEST_P(FolderLinkTest, EachFolderIsWalkedOnceUnderItsOwnName)
+{
+    MakePhotos(Photos(), {"Summer/a.jpg", "Summer/Deeper/b.jpg"});
+    MakePhotos(temp.Path() / "elsewhere", {"Outside/c.jpg"});
+    for (const auto& [link, target] : GetParam().links)
+        fs::create_directory_symlink(temp.Path() / target, temp.Path() / link);
+    const auto before = TreeContents(Photos());
+
+    ASSERT_EQ(Create(SettingsFor(Photos())).outcome, Outcome::Created);
+
+    const auto home = ReadFile(temp.Path() / "album/album.htm");
+    std::vector<std::string> sections;
+    const std::string linkStart = R"(<a href=".\Sections\)";
+    for (auto at = home.find(linkStart); at != std::string::npos; at = home.find(linkStart, at + 1))
+        sections.push_back(home.substr(at + linkStart.size(), home.find(".htm", at) - at - linkStart.size()));
+    EXPECT_EQ(sections, GetParam().sections);
+    EXPECT_EQ(TreeContents(Photos()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, FolderLinkTest,
+    testing::Values(
+        // "Also" sorts before "Summer": the link must not take the folder's place.
+        FolderLinkCase{"link inside before its target", {{"photos/Also", "photos/Summer"}}, {"Summer", "Deeper"}},
+        FolderLinkCase{"link inside to a subfolder", {{"photos/Deep", "photos/Summer/Deeper"}}, {"Summer", "Deeper"}},
+        FolderLinkCase{"link to the top", {{"photos/Summer/Top", "photos"}}, {"Summer", "Deeper"}},
+        FolderLinkCase{"two links outside to one folder",
+                       {{"photos/Away", "elsewhere"}, {"photos/Far", "elsewhere"}},
+                       {"Outside", "Summer", "Deeper"}},
+        FolderLinkCase{"link outside that leads back inside",
+                       {{"photos/Away", "elsewhere"}, {"elsewhere/Back", "photos/Summer"}},
+                       {"Outside", "Summer", "Deeper"}}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 TEST_F(AlbumFixture, HiddenEntriesAndOtherFilesAreNotPhotos)
 {

@@ -38,7 +38,22 @@ INSTANTIATE_TEST_SUITE_P(
                     // Bytes that are no UTF-8 (a Latin-1 name): shown as U+FFFD, linked byte for byte.
                     EncodingCase{"caf\xe9 #1", "caf&#65533; #1", "caf%E9 %231"},
                     EncodingCase{"\xed\xa0\x80<", "&#65533;&#65533;&#65533;&lt;", "%ED%A0%80&lt;"},
-                    EncodingCase{"end \xe6\x9d", "end &#65533;", "end %E6%9D"}));
+                    EncodingCase{"end \xe6\x9d", "end &#65533;", "end %E6%9D"},
+                    // A colon would make a bare name a URL with a scheme, leading out of the album.
+                    EncodingCase{"javascript:void(document.title='PWNED').jpg",
+                                 "javascript:void(document.title='PWNED').jpg",
+                                 "javascript%3Avoid(document.title='PWNED').jpg"},
+                    EncodingCase{"http:evil.example.jpg", "http:evil.example.jpg", "http%3Aevil.example.jpg"},
+                    EncodingCase{"12:30 Lunch", "12:30 Lunch", "12%3A30 Lunch"},
+                    // URL parsers drop control characters and strip blanks at either end.
+                    EncodingCase{"line\nbreak\ttab\rcr\fff\x7f.jpg", "line\nbreak\ttab\rcr\fff\x7f.jpg",
+                                 "line%0Abreak%09tab%0Dcr%0Cff%7F.jpg"},
+                    EncodingCase{"\x01", "\x01", "%01"},
+                    EncodingCase{"  two  blanks  ", "  two  blanks  ", "%20 two  blanks %20"},
+                    EncodingCase{" ", " ", "%20"},
+                    // A refresh URL that begins with a quote is read as a quoted one.
+                    EncodingCase{"'single' first", "'single' first", "%27single' first"},
+                    EncodingCase{"\"double\" first", "&quot;double&quot; first", "%22double&quot; first"}));
 
 TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
 {
@@ -48,6 +63,8 @@ TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "100%#?.gif"), "url(../Bitmaps/100%25%23%3F.gif)");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "a\\b.gif"), "url(../Bitmaps/a%5Cb.gif)");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "\xc3\xa9t\xc3\xa9 caf\xe9.gif"), "url(\"../Bitmaps/%C3%A9t%C3%A9 caf%E9.gif\")");
+    EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "a:b.gif"), "url(../Bitmaps/a%3Ab.gif)");
+    EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", " new\nline\r.gif "), "url(../Bitmaps/%20new%0Aline%0D.gif%20)");
 }
 
 }  // namespace

@@ -422,7 +422,7 @@ TEST_P(NotARegularFileTest, IsNamedNotRead)
 }
 
 void UseAsCover(AlbumSettings& settings, const std::string& path) { settings.SetCoverPhoto(path); }
-void UseAsBackground(AlbumSettings& settings, const std::string& path) { settings.Design.BackImage = path; }
+void UseAsBackground(AlbumSettings& settings, const std::string& path) { settings.SetBackImage(path); }
 void UseAsAudio(AlbumSettings& settings, const std::string& path) { settings.SetAudioFile(path); }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, NotARegularFileTest,

@@ -54,14 +54,15 @@ const FolderListing& FolderLister::List(const std::string& folder)
     for (const fs::directory_iterator end; entry != end; entry.increment(error)) {
         auto name = entry->path().filename().string();
         if (name.starts_with('.')) continue;
+        // The types come from the listing itself; only a link costs a look at its target.
         std::error_code typeError;
-        const auto type = entry->status(typeError).type();
+        const bool isFolder = entry->is_directory(typeError);
+        const bool isFile = !typeError && !isFolder && entry->is_regular_file(typeError);
         // A link to nothing, or an entry gone since the listing, is simply not a photo.
         if (typeError && typeError != std::errc::no_such_file_or_directory)
             throw FileError("Cannot read \"" + PathText::Join(folder, name) + "\": " + typeError.message());
-        if (type == fs::file_type::directory) folderNames.push_back(std::move(name));
-        else if (type == fs::file_type::regular && PathText::HasExtension(name, ".jpg"))
-            listing.photos.push_back(std::move(name));
+        if (isFolder) folderNames.push_back(std::move(name));
+        else if (isFile && PathText::HasExtension(name, ".jpg")) listing.photos.push_back(std::move(name));
     }
     if (error) CannotRead(folder, error);
 

@@ -56,8 +56,8 @@ constexpr std::array<PathRow, 4> kPathRows = {{
      "btnCoverPhoto", "Navigate to the cover folder photo.", &Pickers::ChooseCoverPhoto,
      [](const AlbumSettings& settings) { return settings.CoverPhotoPath(); }},
     {"Label12", "Background Image", "The pattern you want to appear on photo pages. You can leave this blank.",
-     "txtBackImage", "The backgound image you want to appear on photo pages. You can leave this blank.",
-     "btnBackImage", "Navigate to the backgound image file.", &Pickers::ChooseBackgroundImage,
+     "txtBackImage", "The background image you want to appear on photo pages. You can leave this blank.",
+     "btnBackImage", "Navigate to the background image file.", &Pickers::ChooseBackgroundImage,
      [](const AlbumSettings& settings) { return settings.Design.BackImage; }},
 }};
 
@@ -80,31 +80,31 @@ struct ColourRow {
 constexpr std::array<ColourRow, 7> kColourRows = {{
     {"Label6", "Page Background:", "txtBackColour", "btnBackColour",
      "Click the button on the right to select the colour of the page background.",
-     "Select the page backgound colour from the Windows pallette.", "Select Background Colour",
+     "Select the page background colour from the colour chooser.", "Select Background Colour",
      &DesignSettings::BackColour},
     {"Label14", "Title Font Colour:", "txtTitleForeground", "btnTitleForeground",
      "Click the button on the right to select the colour of the title font.",
-     "Select the title font colour from the Windows pallette.", "Select Title Foreground Colour",
+     "Select the title font colour from the colour chooser.", "Select Title Foreground Colour",
      &DesignSettings::TitleForeground},
     {"Label8", "Section Font Colour:", "txtSectionForeground", "btnSectionForeground",
      "Click the button on the right to select the section font colour.",
-     "Select the section font colour from the Windows pallette.", "Select Section Foreground Colour",
+     "Select the section font colour from the colour chooser.", "Select Section Foreground Colour",
      &DesignSettings::SectionForeground},
     {"Label9", "Section Background:", "txtSectionBackground", "btnSectionBackColour",
      "Click the button on the right to select the section background colour.",
-     "Select the section background colour from the Windows pallette.", "Select Section Background Colour",
+     "Select the section background colour from the colour chooser.", "Select Section Background Colour",
      &DesignSettings::SectionBackground},
     {"Label10", "Content Font Colour:", "txtContentForeground", "btnContentForeground",
      "Click the button on the right to select the content font colour.",
-     "Select the content font colour from the Windows pallette.", "Select Content Foreground Colour",
+     "Select the content font colour from the colour chooser.", "Select Content Foreground Colour",
      &DesignSettings::ContentForeground},
     {"Label11", "Content Background:", "txtContentBackground", "btnContentBackground",
      "Click the button on the right to select the content background colour.",
-     "Select the content background colour from the Windows pallette.", "Select Content Background Colour",
+     "Select the content background colour from the colour chooser.", "Select Content Background Colour",
      &DesignSettings::ContentBackground},
     {"Label13", "Link Font Colour:", "txtLinkColour", "btnLinkColour",
      "Click the button on the right to select the  link font colour.",
-     "Select the link font colour from the Windows pallette.", "Select Link Colour", &DesignSettings::LinkColour},
+     "Select the link font colour from the colour chooser.", "Select Link Colour", &DesignSettings::LinkColour},
 }};
 constexpr int kColourRowsPerColumn = 4;
 
@@ -150,6 +150,8 @@ AlbumForm::AlbumForm(AlbumSettings& settings, Pickers& pickers, std::initializer
     for (const auto* caption : captions)
         labelColumnWidth_ = std::max(labelColumnWidth_, fontMetrics().horizontalAdvance(caption) + 4);
 
+    // Made first, so that the focus starts in it and Tab goes on from it down the form.
+    albumTitleBox_ = new QLineEdit(this);
     auto* paths = BuildPathsFrame();
     // The title row lines up with the rows inside the frames.
     paths->ensurePolished();
@@ -164,7 +166,6 @@ AlbumForm::AlbumForm(AlbumSettings& settings, Pickers& pickers, std::initializer
     // boxes end. The column stays empty, and a grid puts no spacing before an empty column.
     titleRow->setColumnMinimumWidth(2, kBrowseButtonWidth + titleRow->horizontalSpacing());
     titleRow->addWidget(NamedControls::Label("Label5", "Album Title:", this, kTitleTip), 0, 0);
-    albumTitleBox_ = new QLineEdit(this);
     albumTitleBox_->setObjectName("txtAlbumName");
     albumTitleBox_->setToolTip(kTitleTip);
     titleRow->addWidget(albumTitleBox_, 0, 1);

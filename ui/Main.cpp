@@ -23,9 +23,6 @@ namespace pictavelo {
 
 namespace {
 
-// The maker's web site, opened by the Help menu.
-constexpr char kMakerWebAddress[] = "https://www.orvelmark.example/";
-
 constexpr char kHelpFile[] = "Pictavelo.chm";
 constexpr char kTutorialTopic[] = "Pictavelo.chm::/tutorial.htm";
 
@@ -98,10 +95,10 @@ void Main::BuildMenus()
     const auto addSeparator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
 
     auto* file = addMenu("mnuFile", "&File");
-    addItem(file, "mnuFileNew", "&New", &Main::NewAlbum);
+    addItem(file, "mnuFileNew", "&New", &Main::NewAlbum)->setShortcut(Qt::CTRL | Qt::Key_N);
     addItem(file, "mnuFileOpen", "&Open for Edit...", nullptr);
     addSeparator(file, "mnuS1");
-    addItem(file, "mnuExit", "E&xit", &Main::Exit);
+    addItem(file, "mnuExit", "E&xit", &Main::Exit)->setShortcut(Qt::CTRL | Qt::Key_Q);
 
     editMenu_ = addMenu("mnuEdit", "&Edit");
     editAlbumItem_ = addItem(editMenu_, "mnuEditAlbum", "&Album...", nullptr);
@@ -116,6 +113,7 @@ void Main::BuildMenus()
 
     auto* help = addMenu("mnuHelp", "&Help");
     helpTopicsItem_ = addItem(help, "mnuTopics", "&Help Topics...", &Main::ShowHelpTopics);
+    helpTopicsItem_->setShortcut(Qt::Key_F1);
     addItem(help, "mnuTutorial", "&Quick Tutorial...", &Main::ShowQuickTutorial);
     addItem(help, "mnuTips", "&Tip of the Day...", &Main::ShowTipOfTheDay);
     addSeparator(help, "mnuS4");
@@ -183,6 +181,8 @@ void Main::Start()
     adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
     if (services_.store.ShowTipsAtStartup() == 1) ShowTipOfTheDay();
+    // Where the user types first.
+    form_->FieldWidget(InputField::AlbumTitle)->setFocus();
     show();
 }
 
@@ -262,7 +262,11 @@ void Main::ShowAbout()
     services_.dialogRunner.Run(about);
 }
 
-void Main::OpenWebSite() { QDesktopServices::openUrl(QUrl(kMakerWebAddress)); }
+// The program has no web site yet; its help, in the system's browser, stands in for one.
+void Main::OpenWebSite()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help_.ContentsPath())));
+}
 
 void Main::OnToolbarButtonClick(int position)
 {

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 
 #include "ui/CaptionText.h"
@@ -12,22 +13,22 @@ namespace pictavelo {
 
 namespace {
 
+// The folder a file dialog opens in: the preset file's own folder, as on the platform the
+// dialog comes from, else the initial folder. The root of the drive, where the pickers start
+// there, is the user's home folder here.
+QString StartFolder(const CommonDialogProperties& properties)
+{
+    const QFileInfo preset(QString::fromStdString(properties.FileName));
+    if (preset.isAbsolute() && preset.dir().exists()) return preset.absolutePath();
+    if (properties.InitDir == "/" || properties.InitDir == "\\") return QDir::homePath();
+    return QString::fromStdString(properties.InitDir);
+}
+
 std::optional<std::string> ShowFileDialog(QWidget* owner, const CommonDialogProperties& properties,
                                           QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(owner, QString::fromStdString(properties.DialogTitle),
-                       QString::fromStdString(properties.InitDir));
-    dialog.setAcceptMode(mode);
-    const bool mustExist = mode == QFileDialog::AcceptOpen &&
-                           (properties.Flags & CommonDialogProperties::kFileMustExist) != 0;
-    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QString::fromStdString(properties.DefaultExt));
-    const auto filters = QtDialogPlatform::NameFilters(properties.Filter);
-    dialog.setNameFilters(filters);
-    if (properties.FilterIndex > 0 && properties.FilterIndex <= filters.size())
-        dialog.selectNameFilter(filters[properties.FilterIndex - 1]);
-    // A preset with a folder opens in that folder, as it does on the platform the dialog comes from.
-    if (!properties.FileName.empty()) dialog.selectFile(QString::fromStdString(properties.FileName));
+    QFileDialog dialog(owner);
+    QtDialogPlatform::PrepareFileDialog(dialog, properties, mode);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }
@@ -75,6 +76,25 @@ std::optional<std::string> QtDialogPlatform::EditCaption(QWidget* owner, const s
     CaptionText window(caption, owner);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
     return window.Caption();
+}
+
+void QtDialogPlatform::PrepareFileDialog(QFileDialog& dialog, const CommonDialogProperties& properties,
+                                         QFileDialog::AcceptMode mode)
+{
+    dialog.setWindowTitle(QString::fromStdString(properties.DialogTitle));
+    dialog.setDirectory(StartFolder(properties));
+    dialog.setAcceptMode(mode);
+    // No picker asks for an overwrite prompt: Create Album asks its own question before it writes.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const bool mustExist = mode == QFileDialog::AcceptOpen &&
+                           (properties.Flags & CommonDialogProperties::kFileMustExist) != 0;
+    dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromStdString(properties.DefaultExt));
+    const auto filters = NameFilters(properties.Filter);
+    dialog.setNameFilters(filters);
+    if (properties.FilterIndex > 0 && properties.FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[properties.FilterIndex - 1]);
+    if (!properties.FileName.empty()) dialog.selectFile(QString::fromStdString(properties.FileName));
 }
 
 QStringList QtDialogPlatform::NameFilters(const std::string& filter)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QStringList>
 
 #include "ui/DialogPlatform.h"
@@ -17,6 +18,9 @@ public:
                                         const std::string& proposed) override;
     std::optional<std::string> EditCaption(QWidget* owner, const std::string& caption) override;
 
+    // Gives Qt's file dialog what the shared dialog's properties ask for.
+    static void PrepareFileDialog(QFileDialog& dialog, const CommonDialogProperties& properties,
+                                  QFileDialog::AcceptMode mode);
     // "HTML Files|*.htm;*.html|All|*.*" as Qt's name filters: "HTML Files (*.htm *.html)", "All (*.*)".
     static QStringList NameFilters(const std::string& filter);
 };

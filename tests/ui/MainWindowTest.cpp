@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -222,15 +223,47 @@ private slots:
         QVERIFY(harness.Window().isVisible());
     }
 
-    void theWebSiteCommandOpensTheMakersAddress()
+    // Until the program has a site of its own, its help stands in for it, in the system's browser.
+    void theWebSiteCommandOpensTheHelpContentsInTheBrowser()
     {
-        WindowHarness harness;
+        HelpFolder help;
+        WindowHarness harness(help.Path());
         harness.Window().Start();
         UrlRecorder desktop;
-        QDesktopServices::setUrlHandler("https", &desktop, "Open");
+        const QStringList schemes = {"file", "http", "https"};
+        for (const auto& scheme : schemes) QDesktopServices::setUrlHandler(scheme, &desktop, "Open");
         harness.Trigger("mnuInternet");
-        QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(desktop.opened, QList<QUrl>{QUrl("https://www.orvelmark.example/")});
+        for (const auto& scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
+        QCOMPARE(desktop.opened, QList<QUrl>{help.Page("index.htm")});
+        QVERIFY(!harness.Window().Help().Window());
+    }
+
+    void theShortcutKeysRunTheirMenuItems_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("menuItem");
+        QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << "mnuTopics";
+        QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << "mnuFileNew";
+        QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "mnuExit";
+    }
+    void theShortcutKeysRunTheirMenuItems()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, menuItem);
+        HelpFolder help;
+        WindowHarness harness(help.Path());
+        harness.Window().Start();
+        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), 60000));
+        QSignalSpy triggered(harness.Find<QAction>(qPrintable(menuItem)), &QAction::triggered);
+
+        // In the program's event loop, which Exit ends.
+        QTimer::singleShot(0, &harness.Window(), [&] {
+            QTest::keySequence(&harness.Window(), keys);
+            QCoreApplication::exit(0);
+        });
+        QCOMPARE(QCoreApplication::exec(), 0);
+
+        QCOMPARE(triggered.count(), 1);
     }
 
     void theSettingsMenuSavesAndRestoresTheDesign()

@@ -1,5 +1,8 @@
 // The pickers and the shared dialog they remember their properties in, with scripted choosers.
 
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ScriptedDialogs.h"
@@ -263,6 +266,54 @@ private slots:
         QCOMPARE(Q(bench.settings.PhotosFolder), photosFolder);
     }
 
+    // What Qt's file dialog is given, without showing it. "<tmp>" is a folder of the test's
+    // own that holds "albums" and "Themes"; "~" is the user's home folder.
+    void theQtFileDialogOpensInThePresetFilesFolderOrAtHome_data()
+    {
+        QTest::addColumn<QString>("initDir");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("startFolder");
+        QTest::newRow("the root") << "/" << "" << "~";
+        QTest::newRow("the root of the drive") << "\\" << "" << "~";
+        QTest::newRow("the root, a bare file name") << "/" << "album.htm" << "~";
+        QTest::newRow("the root, a file in a folder") << "/" << "<tmp>/albums/trip.htm" << "<tmp>/albums";
+        QTest::newRow("a folder") << "<tmp>/Themes/" << "" << "<tmp>/Themes";
+        QTest::newRow("a folder, a file in another") << "<tmp>/Themes/" << "<tmp>/albums/sky.gif" << "<tmp>/albums";
+        QTest::newRow("a folder, a file in a folder that is gone")
+            << "<tmp>/Themes/" << "<tmp>/gone/sky.gif" << "<tmp>/Themes";
+    }
+    void theQtFileDialogOpensInThePresetFilesFolderOrAtHome()
+    {
+        QFETCH(QString, initDir);
+        QFETCH(QString, fileName);
+        QFETCH(QString, startFolder);
+        QVERIFY2(QDir::homePath() != QDir::rootPath(), "The test needs a home folder that is not the root");
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath("albums") && QDir(folder.path()).mkpath("Themes"));
+        const auto place = [&](QString path) {
+            return path.replace("<tmp>", folder.path()).replace("~", QDir::homePath());
+        };
+        CommonDialogProperties properties;
+        properties.InitDir = place(initDir).toStdString();
+        properties.FileName = place(fileName).toStdString();
+
+        QFileDialog dialog;
+        QtDialogPlatform::PrepareFileDialog(dialog, properties, QFileDialog::AcceptOpen);
+
+        QCOMPARE(dialog.directory().absolutePath(), place(startFolder));
+    }
+
+    // Create Album asks its own question about an album folder that is not empty.
+    void theQtSaveDialogAsksNothingAboutAnExistingFile()
+    {
+        PickerBench bench;
+        bench.Do("album:cancel");
+        QFileDialog dialog;
+        QtDialogPlatform::PrepareFileDialog(dialog, bench.dialogs.LastRequest().properties, QFileDialog::AcceptSave);
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
     void filtersBecomeQtNameFilters_data()
     {
         QTest::addColumn<QString>("filter");
@@ -283,5 +334,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_GUILESS_MAIN(pictavelo::test::PickersTest)
+QTEST_MAIN(pictavelo::test::PickersTest)
 #include "PickersTest.moc"

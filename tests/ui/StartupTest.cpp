@@ -1,6 +1,7 @@
 // Start-up of the main window: stored design settings, the tip of the day, the window's
 // first state.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -137,6 +138,67 @@ private slots:
         harness.Find<QLineEdit>("txtProcessing")->show();
         QCoreApplication::processEvents();
         QCOMPARE(window.size(), size);
+    }
+
+    // The focus starts where the user types first; Tab then walks the form from top to
+    // bottom, down the left column of colours before the right one.
+    void theFocusStartsInTheAlbumTitleAndTabWalksTheForm()
+    {
+        WindowHarness harness;
+        harness.Window().Start();
+        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), 60000));
+        QCOMPARE(QApplication::focusWidget(), harness.Find<QWidget>("txtAlbumName"));
+        // With a sound the two sound options take the focus as well.
+        harness.dialogs.AnswerFile("/music/song.mp3");
+        harness.Click("btnAudioFile");
+
+        const QStringList formOrder = {
+            "txtAlbumName",
+            "txtImagesFolder", "btnImagesFolder",
+            "txtDestPath", "btnDestPath",
+            "txtCoverPhoto", "btnCoverPhoto",
+            "txtBackImage", "btnBackImage",
+            "btnBackColour", "btnTitleForeground", "btnSectionForeground", "btnSectionBackColour",
+            "btnContentForeground", "btnContentBackground", "btnLinkColour", "txtFont",
+            "txtMP3", "btnAudioFile",
+            "chkLoop", "chkCover",
+        };
+        QStringList visited = {QApplication::focusWidget()->objectName()};
+        for (qsizetype step = 0; step < formOrder.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, formOrder + QStringList{"txtAlbumName"});
+    }
+
+    // Spelled right, and naming the chooser that the button opens on every platform.
+    void theTooltipsOfTheBackgroundAndColourButtons_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("txtBackImage")
+            << "txtBackImage" << "The background image you want to appear on photo pages. You can leave this blank.";
+        QTest::newRow("btnBackImage") << "btnBackImage" << "Navigate to the background image file.";
+        QTest::newRow("btnBackColour")
+            << "btnBackColour" << "Select the page background colour from the colour chooser.";
+        QTest::newRow("btnTitleForeground")
+            << "btnTitleForeground" << "Select the title font colour from the colour chooser.";
+        QTest::newRow("btnSectionForeground")
+            << "btnSectionForeground" << "Select the section font colour from the colour chooser.";
+        QTest::newRow("btnSectionBackColour")
+            << "btnSectionBackColour" << "Select the section background colour from the colour chooser.";
+        QTest::newRow("btnContentForeground")
+            << "btnContentForeground" << "Select the content font colour from the colour chooser.";
+        QTest::newRow("btnContentBackground")
+            << "btnContentBackground" << "Select the content background colour from the colour chooser.";
+        QTest::newRow("btnLinkColour") << "btnLinkColour" << "Select the link font colour from the colour chooser.";
+    }
+    void theTooltipsOfTheBackgroundAndColourButtons()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, tooltip);
+        WindowHarness harness;
+        QCOMPARE(harness.Find<QWidget>(qPrintable(control))->toolTip(), tooltip);
     }
 
     void theToolbarHasSevenPositions_data()

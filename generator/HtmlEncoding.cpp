@@ -51,6 +51,12 @@ void AppendPercentEncoded(std::string& encoded, char c)
     encoded += kHexDigits[byte & 0x0F];
 }
 
+void AppendCharacter(std::string& escaped, char32_t codePoint)
+{
+    if (codePoint < 0x80) escaped += char(codePoint);
+    else escaped += "&#" + std::to_string(std::uint32_t(codePoint)) + ";";
+}
+
 std::string PercentEncode(std::string_view name)
 {
     std::string encoded;
@@ -77,10 +83,21 @@ std::string Text(std::string_view text)
         case '>': escaped += "&gt;"; break;
         case '&': escaped += "&amp;"; break;
         case '"': escaped += "&quot;"; break;
-        default:
-            if (character.codePoint < 0x80) escaped += char(character.codePoint);
-            else escaped += "&#" + std::to_string(std::uint32_t(character.codePoint)) + ";";
+        default: AppendCharacter(escaped, character.codePoint);
         }
+    }
+    return escaped;
+}
+
+std::string AsciiMarkup(std::string_view markup)
+{
+    if (std::all_of(markup.begin(), markup.end(), IsAscii)) return std::string(markup);
+    std::string escaped;
+    escaped.reserve(markup.size() + 16);
+    while (!markup.empty()) {
+        const auto character = Utf8::First(markup);
+        markup.remove_prefix(character.length);
+        AppendCharacter(escaped, character.codePoint);
     }
     return escaped;
 }

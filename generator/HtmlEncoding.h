@@ -14,6 +14,10 @@ namespace pictavelo::HtmlEncoding {
 // "&#N;" (N decimal), and each sequence that is not valid UTF-8 "&#65533;" (U+FFFD).
 std::string Text(std::string_view text);
 
+// Markup that is HTML already, such as a page the browser serialised: only its non-ASCII
+// characters become "&#N;" (and invalid UTF-8 "&#65533;"), which reads back as the same
+// text in element content and attribute values.
+std::string AsciiMarkup(std::string_view markup);
 // A name inside a link target (href, src, refresh URL): % # ? and the backslash, which
 // the browser reads as a folder separator, the colon, which would turn a bare name into a
 // URL with a scheme ("javascript:", "http:"), control characters, a blank at either end, a

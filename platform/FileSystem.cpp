@@ -69,6 +69,14 @@ void Put(const std::string& path, std::string_view content, int flags)
     if (!file.Close()) Fail("Cannot write", path, errno);
 }
 
+// Makes a rename in the file's folder survive a power cut. The rename has happened already, so
+// a failure here changes nothing the caller could act on.
+void SyncFolderOf(const std::string& path)
+{
+    const Descriptor folder(::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() >= 0) ::fsync(folder.Get());
+}
+
 }  // namespace
 
 // O_NOFOLLOW costs nothing on the usual path; only a link in the way takes the second open.
@@ -90,6 +98,31 @@ int OpenForWriting(const std::string& path, int flags)
 void WriteFile(const std::string& path, std::string_view content) { Put(path, content, O_TRUNC); }
 
 void AppendFile(const std::string& path, std::string_view content) { Put(path, content, O_APPEND); }
+
+void ReplaceFile(const std::string& path, std::string_view content)
+{
+    // Made like any new file, so that without a file to replace the umask sets its permissions.
+    std::string temporary;
+    int descriptor = -1;
+    for (int attempt = 0; descriptor < 0; ++attempt) {
+        temporary = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (descriptor < 0 && errno != EEXIST) Fail("Cannot write", path, errno);
+    }
+    Descriptor file(descriptor);
+    try {
+        struct stat old {};
+        if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(file.Get(), old.st_mode & 07777) != 0)
+            Fail("Cannot write", path, errno);
+        WriteAll(file.Get(), content, path);
+        if (::fsync(file.Get()) != 0 || !file.Close()) Fail("Cannot write", path, errno);
+        if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("Cannot write", path, errno);
+    } catch (const FileError&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolderOf(path);
+}
 
 void CopyFileReplacing(const std::string& source, const std::string& target)
 {

@@ -9,6 +9,10 @@ namespace pictavelo::FileSystem {
 
 void WriteFile(const std::string& path, std::string_view content);
 void AppendFile(const std::string& path, std::string_view content);
+// Writes the content into a new file beside path and renames it over path, so that a reader
+// or a crash midway finds the old file or the new one whole, never a part. The new file
+// keeps the permissions of the one it replaces.
+void ReplaceFile(const std::string& path, std::string_view content);
 
 // Opens the file for writing with the open flags added to O_WRONLY | O_CREAT. A symbolic link
 // in its place is removed first and a file of its own made instead: nothing is ever written

@@ -18,6 +18,9 @@ The package holds the desktop program, pictavelo, and the command line,
 pictavelo-cli.")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window opens web addresses in the user's browser through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+# Debian ships executables without their symbol tables.
 set(CPACK_STRIP_FILES ON)
 
 # Debian wants the copyright and the changelog of every package in its documentation folder,

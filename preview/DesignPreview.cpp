@@ -20,7 +20,7 @@ namespace Label = PageVocabulary::ButtonLabel;
 namespace StyleClass = PageVocabulary::StyleClass;
 using Attribute = NavigationButton::Attribute;
 
-// The buttons of a photo page, all of them, going nowhere: the page only shows how they look.
+// A button of the sample title row: it goes nowhere, and its icon lies beside the page.
 NavigationButton Button(Attribute attribute, std::string_view label, std::string_view icon)
 {
     return {"#", attribute, label, std::string(icon)};

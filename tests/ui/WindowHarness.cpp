@@ -10,6 +10,8 @@ WindowHarness::WindowHarness(std::string programFolder)
       window_(std::make_unique<Main>(
           MainServices{store, messages, dialogs, dialogRunner, std::move(programFolder), &progress}))
 {
+    // As the program does.
+    registry.SetNoticeHandler([this](const std::string& notice) { window_->ShowStatus(notice); });
 }
 
 WindowHarness::~WindowHarness() { progress.Open(); }

@@ -33,6 +33,8 @@ public:
     static std::filesystem::path DefaultFolder();
 
     const std::filesystem::path& FilePath() const { return file_; }
+    // The file whose lock every write holds; other tools that write the store may take it too.
+    std::filesystem::path LockPath() const;
 
     // Told, in one line, when a file that could not be read has been kept aside.
     using NoticeHandler = std::function<void(const std::string& notice)>;
@@ -55,7 +57,6 @@ private:
     RegistryStatus PrepareFolder() const;
     Contents Read() const;
     RegistryStatus Write(const Contents& contents) const;
-    std::filesystem::path LockPath() const;
     RegistryStatus KeepBrokenFile(const std::filesystem::path& target) const;
     OpenedKey Open(std::string keyPath);
 

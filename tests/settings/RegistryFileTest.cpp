@@ -67,7 +67,7 @@ protected:
 std::vector<std::string> StoreFiles(const fs::path& folder)
 {
     auto names = FolderEntries(folder);
-    std::erase(names, std::string(RegistryFile::kFileName) + ".lock");
+    std::erase(names, RegistryFile(folder).LockPath().filename().string());
     return names;
 }
 
@@ -210,8 +210,8 @@ TEST_F(RegistryFileTest, BrokenFilesKeptInTheSameSecondGetTheirOwnNames)
 // Holds the store's lock file as another copy of the program would.
 class HeldStoreLock {
 public:
-    explicit HeldStoreLock(const fs::path& storeFile)
-        : descriptor_(::open((storeFile.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    explicit HeldStoreLock(const RegistryFile& store)
+        : descriptor_(::open(store.LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
         EXPECT_EQ(::flock(descriptor_, LOCK_EX), 0);
     }
@@ -233,7 +233,7 @@ TEST_F(RegistryFileTest, AWriterWaitsWhileAnotherCopyHoldsTheLock)
 {
     registry.CloseKey(CreatedKey());
     const std::string before = ReadFile(registry.FilePath());
-    HeldStoreLock held(registry.FilePath());
+    HeldStoreLock held(registry);
 
     auto writer = std::async(std::launch::async, [this] {
         RegistryFile otherCopy(folder);

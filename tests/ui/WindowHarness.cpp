@@ -11,7 +11,9 @@ WindowHarness::WindowHarness(std::string programFolder)
           MainServices{store, messages, dialogs, dialogRunner, std::move(programFolder), &progress}))
 {
     // As the program does.
-    registry.SetNoticeHandler([this](const std::string& notice) { window_->ShowStatus(notice); });
+    registry.SetNoticeHandler([this](const std::string& notice) {
+        if (window_) window_->ShowStatus(notice);
+    });
 }
 
 WindowHarness::~WindowHarness() { progress.Open(); }

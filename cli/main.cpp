@@ -139,6 +139,7 @@ int Run(int argc, char** argv)
 
     ConsoleMessages messages(yes);
     RegistryFile registry(RegistryFile::DefaultFolder());
+    registry.SetNoticeHandler([&messages](const std::string& notice) { messages.Show({.text = notice}); });
     SettingsStore store(registry, messages);
     AlbumSettings settings;
     store.LoadDefaultSettings(settings);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <unordered_map>
 
 namespace pictavelo::RegistryExportFormat {
 
@@ -11,6 +12,8 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 // Editors on Windows like to put one in front of a text file saved as UTF-8.
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// A REG_DWORD is written with all its eight digits; fewer are a line cut short.
+constexpr int kDwordDigits = 8;
 
 std::string_view TrimmedRight(std::string_view text)
 {
@@ -113,7 +116,7 @@ std::optional<Value> ParseValueLine(std::string_view line)
         return value;
     }
     if (ConsumePrefix(line, "dword:")) {
-        const auto number = ParseHex(line, 8);
+        const auto number = line.size() == kDwordDigits ? ParseHex(line, kDwordDigits) : std::nullopt;
         if (!number) return std::nullopt;
         value.type = kRegDword;
         value.data = DwordData(*number);
@@ -169,7 +172,8 @@ std::string FormatValue(const Value& value)
 {
     std::string line = (value.name.empty() ? std::string("@") : Quoted(value.name)) + "=";
     if (value.type == kRegSz && FitsQuoted(value.data)) return line + Quoted(value.data);
-    if (value.type == kRegDword && value.data.size() == 4) return line + "dword:" + LowerHex(DwordFromData(value.data), 8);
+    if (value.type == kRegDword && value.data.size() == 4)
+        return line + "dword:" + LowerHex(DwordFromData(value.data), kDwordDigits);
     line += value.type == kRegBinary ? std::string("hex:") : "hex(" + LowerHex(value.type, 1) + "):";
     for (std::size_t at = 0; at < value.data.size(); ++at) {
         if (at > 0) line += ',';
@@ -177,6 +181,43 @@ std::string FormatValue(const Value& value)
     }
     return line;
 }
+
+// The keys of a file as they are read, with the place of every key and value by name, so
+// that a value listed again replaces the first without a search through all before it.
+class KeysBeingRead {
+public:
+    // A key listed twice holds the values of both listings, as an import would make it.
+    void StartKey(std::string path)
+    {
+        const auto [found, added] = keyAt_.try_emplace(path, keys_.size());
+        if (added) {
+            keys_.push_back({std::move(path), {}});
+            valueAt_.emplace_back();
+        }
+        current_ = found->second;
+    }
+
+    // False when no key has been started.
+    bool AddValue(Value value)
+    {
+        if (!current_) return false;
+        auto& values = keys_[*current_].values;
+        const auto [found, added] = valueAt_[*current_].try_emplace(value.name, values.size());
+        if (added)
+            values.push_back(std::move(value));
+        else
+            values[found->second] = std::move(value);
+        return true;
+    }
+
+    std::vector<Key> Take() { return std::move(keys_); }
+
+private:
+    std::vector<Key> keys_;
+    std::unordered_map<std::string, std::size_t> keyAt_;
+    std::vector<std::unordered_map<std::string, std::size_t>> valueAt_;  // one for each key
+    std::optional<std::size_t> current_;
+};
 
 }  // namespace
 
@@ -204,27 +245,25 @@ Key* FindKey(std::vector<Key>& keys, std::string_view path)
 std::optional<std::vector<Key>> Parse(std::string_view text)
 {
     ConsumePrefix(text, kUtf8ByteOrderMark);
+    // Every line the writer writes ends in a line end: a file that does not was cut short.
+    if (!text.ends_with('\n')) return std::nullopt;
     const auto lines = LogicalLines(text);
     if (lines.front() != kHeader) return std::nullopt;
 
-    std::vector<Key> keys;
-    Key* current = nullptr;
+    KeysBeingRead keys;
     for (std::size_t at = 1; at < lines.size(); ++at) {
         const std::string_view line = lines[at];
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             auto path = ParseKeyLine(line);
             if (!path) return std::nullopt;
-            // A key listed twice holds the values of both listings, as an import would make it.
-            current = FindKey(keys, *path);
-            if (!current) current = &keys.emplace_back(Key{std::move(*path), {}});
+            keys.StartKey(std::move(*path));
             continue;
         }
         auto value = ParseValueLine(line);
-        if (!current || !value) return std::nullopt;
-        current->Set(std::move(*value));
+        if (!value || !keys.AddValue(std::move(*value))) return std::nullopt;
     }
-    return keys;
+    return keys.Take();
 }
 
 std::string Format(const std::vector<Key>& keys)

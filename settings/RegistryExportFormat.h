@@ -44,8 +44,10 @@ struct Key {
 Key* FindKey(std::vector<Key>& keys, std::string_view path);
 
 // The keys of an export text in file order; nothing when the text is not a whole,
-// well-formed export. Lines may end in CR LF or LF; long hex data may be continued on
-// the next line with a trailing backslash; ";" starts a comment line.
+// well-formed export: every line, the last one too, ends in a line end, texts close their
+// quotes and a dword has all its eight digits. Lines may end in CR LF or LF; long hex data
+// may be continued on the next line with a trailing backslash; ";" starts a comment line.
+// Takes time in proportion to the length of the text.
 std::optional<std::vector<Key>> Parse(std::string_view text);
 
 // The export text of keys, lines ending in CR LF, an empty line after each key.

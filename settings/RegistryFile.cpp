@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,6 +87,64 @@ void SyncFolder(const fs::path& folder)
     ::close(handle);
 }
 
+// The file a write replaces: the store file itself, or the file its links lead to, so that
+// a link (as dotfile managers make) stays a link. A loop of links ends at a link, which the
+// read refuses before anything is written.
+fs::path LinkTarget(fs::path path)
+{
+    constexpr int kMostLinks = 40;  // as many as the kernel follows
+    std::error_code error;
+    for (int link = 0; link < kMostLinks && fs::is_symlink(path, error); ++link) {
+        const auto target = fs::read_symlink(path, error);
+        if (error) break;
+        path = path.parent_path() / target;  // an absolute target replaces the whole path
+    }
+    return path;
+}
+
+// Whether this user may replace the file. For its owner the owner's write bit decides, root
+// included: a replace by rename never asks the file itself, yet a file made read-only is
+// meant to stay as it is.
+bool MayReplace(const fs::path& file, const struct stat& status)
+{
+    if (status.st_uid == ::geteuid()) return (status.st_mode & S_IWUSR) != 0;
+    return ::access(file.c_str(), W_OK) == 0;
+}
+
+// An exclusive advisory lock on a file, waited for and held for as long as the object
+// lives. The file stays after use: taking it away would let a copy of the program that is
+// waiting for it lock a file that no one else sees.
+class HeldLock {
+public:
+    explicit HeldLock(const fs::path& lockFile)
+        : descriptor_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    {
+        if (descriptor_ < 0) {
+            error_ = errno;
+            return;
+        }
+        while (::flock(descriptor_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                error_ = errno;
+                break;
+            }
+        }
+    }
+    ~HeldLock()
+    {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+    // 0 while the lock is held, else the errno of the failure.
+    int Error() const { return error_; }
+
+private:
+    int descriptor_;
+    int error_ = 0;
+};
+
 std::string LocalTimestamp()
 {
     const std::time_t now = std::time(nullptr);
@@ -98,6 +158,8 @@ std::string LocalTimestamp()
 }  // namespace
 
 RegistryFile::RegistryFile(std::filesystem::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {}
+
+std::filesystem::path RegistryFile::LockPath() const { return file_.string() + ".lock"; }
 
 std::filesystem::path RegistryFile::DefaultFolder()
 {
@@ -129,33 +191,43 @@ RegistryFile::Contents RegistryFile::Read() const
     return {kErrorSuccess, std::move(*keys), false};
 }
 
-RegistryStatus RegistryFile::KeepBrokenFile() const
+RegistryStatus RegistryFile::KeepBrokenFile(const fs::path& target) const
 {
     const auto stamp = LocalTimestamp();
-    auto kept = file_.string() + ".broken-" + stamp;
-    for (int copy = 2; fs::exists(kept); ++copy) kept = file_.string() + ".broken-" + stamp + "-" + std::to_string(copy);
-    return ::rename(file_.c_str(), kept.c_str()) == 0 ? kErrorSuccess : StatusOfError(errno);
+    auto kept = target.string() + ".broken-" + stamp;
+    for (int copy = 2; fs::exists(kept); ++copy) kept = target.string() + ".broken-" + stamp + "-" + std::to_string(copy);
+    if (::rename(target.c_str(), kept.c_str()) != 0) return StatusOfError(errno);
+    if (noticeHandler_)
+        noticeHandler_("The settings file \"" + file_.string() + "\" could not be read; it was kept as \"" + kept +
+                       "\" and a new one was started.");
+    return kErrorSuccess;
 }
 
 RegistryStatus RegistryFile::Write(const Contents& contents) const
 {
+    const auto target = LinkTarget(file_);
+    struct stat status {};
+    const bool replacing = ::stat(target.c_str(), &status) == 0;
+    if (!replacing && errno != ENOENT) return StatusOfError(errno);
+    if (replacing && !MayReplace(target, status)) return kErrorAccessDenied;
     if (contents.broken) {
-        if (const auto status = KeepBrokenFile(); status != kErrorSuccess) return status;
+        if (const auto kept = KeepBrokenFile(target); kept != kErrorSuccess) return kept;
     }
     // Written beside the file and renamed over it, so that a reader sees the old or the
     // new file whole, and a crash midway leaves the old one.
-    std::string temporary = file_.string() + ".new-XXXXXX";
+    std::string temporary = target.string() + ".new-XXXXXX";
     const int file = ::mkstemp(temporary.data());
     if (file < 0) return StatusOfError(errno);
     int error = WriteAll(file, RegistryExportFormat::Format(contents.keys));
+    if (error == 0 && replacing && ::fchmod(file, status.st_mode & 07777) != 0) error = errno;
     if (error == 0 && ::fsync(file) != 0) error = errno;
     if (::close(file) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), file_.c_str()) != 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
         return StatusOfError(error);
     }
-    SyncFolder(folder_);
+    SyncFolder(target.parent_path());
     return kErrorSuccess;
 }
 
@@ -179,6 +251,8 @@ OpenedKey RegistryFile::OpenKey(RegistryRoot root, std::string_view subkey)
 OpenedKey RegistryFile::CreateKey(RegistryRoot root, std::string_view subkey)
 {
     if (const auto status = PrepareFolder(); status != kErrorSuccess) return {status, {}};
+    const HeldLock lock(LockPath());
+    if (lock.Error() != 0) return {StatusOfError(lock.Error()), {}};
     auto contents = Read();
     if (contents.status != kErrorSuccess) return {contents.status, {}};
     auto path = KeyPath(root, subkey);
@@ -208,6 +282,10 @@ RegistryStatus RegistryFile::SetValue(RegistryKey key, std::string_view valueNam
 {
     const auto open = openKeys_.find(key);
     if (open == openKeys_.end()) return kErrorInvalidHandle;
+    // Held from the read to the replace, so that a value another copy of the program
+    // writes in between is not lost.
+    const HeldLock lock(LockPath());
+    if (lock.Error() != 0) return StatusOfError(lock.Error());
     auto contents = Read();
     if (contents.status != kErrorSuccess) return contents.status;
     auto* stored = RegistryExportFormat::FindKey(contents.keys, open->second);

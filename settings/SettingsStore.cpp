@@ -1,7 +1,6 @@
 #include "settings/SettingsStore.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <exception>
 #include <ranges>
@@ -12,6 +11,7 @@ namespace pictavelo {
 
 namespace {
 
+// The first read of a text, as the registry's own callers make it; most texts fit.
 constexpr std::size_t kTextBufferSize = 255;
 constexpr const char* kRegistryCaption = "ODBC Registry";
 constexpr const char* kUnexpectedFailureCaption = "YourAppName";
@@ -95,11 +95,16 @@ std::optional<RegistryData> SettingsStore::QueryRegValue(RegistryRoot root, std:
         const KeyCloser closer(registry_, key);
         // All NUL before the read, so that data shorter than a number reads with its
         // missing high bytes 0.
-        std::array<char, kTextBufferSize> buffer{};
-        const std::size_t bufferSize = expectedType == kRegSz ? kTextBufferSize : sizeof(std::uint32_t);
-        const auto read = registry_.QueryValue(key, valueName, std::span(buffer).first(bufferSize));
+        std::string buffer(expectedType == kRegSz ? kTextBufferSize : sizeof(std::uint32_t), '\0');
+        auto read = registry_.QueryValue(key, valueName, std::span(buffer));
+        // A text longer than the first buffer is read again into one of its size, and again
+        // when another copy of the program has made it longer still in between.
+        while (expectedType == kRegSz && read.status == kErrorMoreData && read.byteCount > buffer.size()) {
+            buffer.assign(read.byteCount, '\0');
+            read = registry_.QueryValue(key, valueName, std::span(buffer));
+        }
         if (read.status != kErrorSuccess) return std::nullopt;
-        return DecodeData(read.type, std::string_view(buffer.data(), read.byteCount));
+        return DecodeData(read.type, std::string_view(buffer).substr(0, read.byteCount));
     } catch (const std::exception&) {
         // Reading the defaults must never stop the program; a value that fails counts as missing.
         return std::nullopt;

@@ -22,10 +22,10 @@ public:
     // The part of text before its first NUL, or all of it.
     static std::string TrimAtNul(std::string_view text);
 
-    // The value, or nothing when the key or the value cannot be read or the data does not
-    // fit the read buffer (255 bytes for text, 4 for a number). The value takes the type
-    // the registry reports; a value of any type other than text or number reads as 1.
-    // Never shows a message.
+    // The value, or nothing when the key or the value cannot be read, or when a number is
+    // asked for and the data is larger than one; a text is read whatever its length. The
+    // value takes the type the registry reports; a value of any type other than text or
+    // number reads as 1. Never shows a message.
     std::optional<RegistryData> QueryRegValue(RegistryRoot root, std::string_view subkey, std::string_view valueName,
                                               RegistryValueType expectedType);
 

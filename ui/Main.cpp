@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -185,6 +186,8 @@ void Main::Start()
     form_->FieldWidget(InputField::AlbumTitle)->setFocus();
     show();
 }
+
+void Main::ShowStatus(const std::string& notice) { statusBar()->showMessage(QString::fromStdString(notice)); }
 
 void Main::NewAlbum()
 {

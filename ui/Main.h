@@ -49,6 +49,10 @@ public:
     // and only then the window, centred on the screen.
     void Start();
 
+    // A notice that needs no answer (a damaged settings file kept aside), in the status bar,
+    // which the window only has once there is something to say there.
+    void ShowStatus(const std::string& notice);
+
     const AlbumSettings& Settings() const { return settings_; }
     bool IsCreatingAlbum() const;
     // The home page of the album created last, which the Edit command opens.

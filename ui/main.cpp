@@ -39,36 +39,44 @@ struct HiddenOptions {
     }
 };
 
-int RunWindow(Registry& registry, const std::string& programFolder)
+// The store's notices go to the window's status bar: they need no answer, and the window
+// is not yet shown when the store reads the file at start-up.
+void StartWithStoreNotices(Main& window, RegistryFile& registry)
+{
+    registry.SetNoticeHandler([&window](const std::string& notice) { window.ShowStatus(notice); });
+    window.Start();
+}
+
+int RunWindow(RegistryFile& registry, const std::string& programFolder)
 {
     MessageBoxes messages;
     SettingsStore store(registry, messages);
     QtDialogPlatform dialogs;
     ModalDialogRunner dialogRunner;
     Main window({store, messages, dialogs, dialogRunner, programFolder});
-    window.Start();
+    StartWithStoreNotices(window, registry);
     return QApplication::exec();
 }
 
-int TakeScreenshots(Registry& registry, const std::string& programFolder, const QString& folder)
+int TakeScreenshots(RegistryFile& registry, const std::string& programFolder, const QString& folder)
 {
     MessageBoxes messages;
     SettingsStore store(registry, messages);
     QtDialogPlatform dialogs;
     ScreenshotTour tour(folder);
     Main window({store, messages, dialogs, tour, programFolder});
-    window.Start();
+    StartWithStoreNotices(window, registry);
     return tour.Visit(window) ? 0 : 1;
 }
 
-int CreateAlbumAndQuit(Registry& registry, const std::string& programFolder, const QCommandLineParser& parser,
+int CreateAlbumAndQuit(RegistryFile& registry, const std::string& programFolder, const QCommandLineParser& parser,
                        const HiddenOptions& options)
 {
     UnattendedRun run(parser.value(options.title).toStdString(), parser.value(options.photos).toStdString(),
                       parser.value(options.album).toStdString());
     SettingsStore store(registry, run);
     Main window({store, run, run, run, programFolder});
-    window.Start();
+    StartWithStoreNotices(window, registry);
     run.Drive(window);
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -218,6 +219,28 @@ TEST_F(CliTest, StoredDefaultsShapeTheAlbumUnlessAnOptionOverrides)
     ASSERT_EQ(Run("defaults restore").status, 0);
     ASSERT_EQ(Run(create).status, 0);
     EXPECT_NE(ReadFile(temp.Path() / "album/Styles/styles.css").find("font-family: Verdana"), std::string::npos);
+}
+
+TEST_F(CliTest, ADamagedStoreIsKeptAsideWithOneLineSayingWhere)
+{
+    ASSERT_EQ(Run("defaults save --link-colour '#030000'").status, 0);
+    const auto storeFile = temp.Path() / "config/Pictavelo/settings.reg";
+    const auto stored = ReadFile(storeFile);
+    const auto cutFile = stored.substr(0, stored.find("\"LinkColour\"=dword:0") + 20);
+    WriteFile(storeFile, cutFile);
+
+    const auto damaged = Run("defaults show");
+    EXPECT_EQ(damaged.status, 0);
+    EXPECT_NE(damaged.output.find("LinkColour=#FF0000"), std::string::npos) << damaged.output;
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(storeFile.parent_path()))
+        if (entry.path().filename().string().starts_with("settings.reg.broken-")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept.front()), cutFile);
+    EXPECT_EQ(damaged.errors, "The settings file \"" + storeFile.string() + "\" could not be read; it was kept as \"" +
+                                  kept.front() + "\" and a new one was started.\n");
+
+    EXPECT_EQ(Run("defaults show").errors, "");
 }
 
 // A stored background image that has since been deleted.

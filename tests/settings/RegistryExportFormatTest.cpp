@@ -63,7 +63,7 @@ TEST(RegistryExportFormatTest, ReadsBackWhatItWrites)
 
 TEST(RegistryExportFormatTest, ReadsAFileEditedByHand)
 {
-    // LF line ends, a byte order mark, comments, blank lines, upper-case and short hex,
+    // LF line ends, a byte order mark, comments, blank lines, upper-case hex,
     // hex continued over lines as exports wrap it, a key listed twice and a value given twice.
     const auto keys = Export::Parse("\xEF\xBB\xBF"
                                     "Windows Registry Editor Version 5.00\n"
@@ -72,13 +72,13 @@ TEST(RegistryExportFormatTest, ReadsAFileEditedByHand)
                                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\n"
                                     "\"Blob\"=hex:01,02,\\\n"
                                     "  03,0A\n"
-                                    "\"BackColour\"=dword:FF\n"
+                                    "\"BackColour\"=dword:000000FF\n"
                                     "\"Empty\"=hex:\n"
                                     "\n"
                                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n"
                                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]   \n"
                                     "\"BackColour\"=dword:00000010\n"
-                                    "\"Font\"=\"Serif\"");
+                                    "\"Font\"=\"Serif\"\n");
     const std::vector<Export::Key> expected = {
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo",
          {
@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenText{"NameWithoutQuotes", "[HKEY_LOCAL_MACHINE\\A]\r\nFont=\"Serif\"\r\n"},
                     BrokenText{"NoEqualsSign", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Font\" \"Serif\"\r\n"},
                     BrokenText{"DwordOfNineDigits", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Tips\"=dword:000000001\r\n"},
+                    BrokenText{"DwordOfOneDigit", "[HKEY_LOCAL_MACHINE\\A]\r\n\"LinkColour\"=dword:0\r\n"},
+                    BrokenText{"DwordOfSevenDigits", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Tips\"=dword:0000001\r\n"},
                     BrokenText{"DwordNotHex", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Tips\"=dword:one\r\n"},
                     BrokenText{"DwordEmpty", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Tips\"=dword:\r\n"},
                     BrokenText{"HexByteOfThreeDigits", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Blob\"=hex:100\r\n"},
@@ -138,15 +140,29 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenText{"ValueDeletion", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Font\"=-\r\n"},
                     BrokenText{"KeyDeletion", "[-HKEY_LOCAL_MACHINE\\A]\r\n"},
                     BrokenText{"KeyWithoutName", "[]\r\n"},
-                    BrokenText{"KeyNotClosed", "[HKEY_LOCAL_MACHINE\\A\r\n"}),
+                    BrokenText{"KeyNotClosed", "[HKEY_LOCAL_MACHINE\\A\r\n"},
+                    BrokenText{"LastLineWithoutLineEnd", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Font\"=\"Serif\""},
+                    BrokenText{"LastLineCutAfterCr", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Font\"=\"Serif\"\r"},
+                    BrokenText{"KeyLineWithoutLineEnd", "[HKEY_LOCAL_MACHINE\\A]"}),
     [](const testing::TestParamInfo<BrokenText>& info) { return std::string(info.param.fault); });
+
+// A file cut short by a full disk or a crash ends inside a line; only a cut right after a
+// line end leaves a file that is whole as far as it goes.
+TEST(RegistryExportFormatTest, RefusesATextCutInsideAnyLine)
+{
+    const auto whole = Export::Format(kEveryKindOfValue);
+    for (std::size_t length = 1; length < whole.size(); ++length) {
+        if (whole[length - 1] == '\n') continue;
+        EXPECT_FALSE(Export::Parse(whole.substr(0, length))) << "cut after: " << whole.substr(0, length);
+    }
+}
 
 TEST(RegistryExportFormatTest, NeedsTheHeaderLine)
 {
     EXPECT_FALSE(Export::Parse(""));
     EXPECT_FALSE(Export::Parse("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\A]\r\n"));
     EXPECT_FALSE(Export::Parse("\r\nWindows Registry Editor Version 5.00\r\n"));
-    EXPECT_EQ(Export::Parse("Windows Registry Editor Version 5.00"), std::vector<Export::Key>{});
+    EXPECT_EQ(Export::Parse("Windows Registry Editor Version 5.00\r\n"), std::vector<Export::Key>{});
 }
 
 }  // namespace

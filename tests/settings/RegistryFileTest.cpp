@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 #include <optional>
+#include <thread>
 
 #include "TestHelpers.h"
 #include "settings/RegistryExportFormat.h"
@@ -44,10 +50,26 @@ protected:
         return keys.value_or(std::vector<Export::Key>{});
     }
 
+    // The file's mode bits, without the file type.
+    static unsigned Mode(const fs::path& path)
+    {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 07777;
+    }
+
     TemporaryFolder temp;
     fs::path folder = temp.Path() / "config" / "Pictavelo";
     RegistryFile registry{folder};
 };
+
+// The names of the files in folder, less the lock file that every write leaves.
+std::vector<std::string> StoreFiles(const fs::path& folder)
+{
+    auto names = FolderEntries(folder);
+    std::erase(names, RegistryFile(folder).LockPath().filename().string());
+    return names;
+}
 
 TEST_F(RegistryFileTest, AKeyExistsOnlyOnceCreated)
 {
@@ -144,25 +166,31 @@ TEST_F(RegistryFileTest, EveryWriteReplacesTheFileWhole)
     const auto key = CreatedKey();
     for (int write = 0; write < 3; ++write)
         ASSERT_EQ(registry.SetValue(key, "Number", kRegDword, DwordData(write)), kErrorSuccess);
-    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"settings.reg"});
+    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"settings.reg", "settings.reg.lock"}));
 }
 
 TEST_F(RegistryFileTest, AFileThatCannotBeParsedHoldsNothingAndIsKeptAside)
 {
     const std::string broken = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\r\n\"Ba";
     WriteFile(registry.FilePath(), broken);
+    std::vector<std::string> notices;
+    registry.SetNoticeHandler([&notices](const std::string& notice) { notices.push_back(notice); });
     EXPECT_EQ(registry.OpenKey(RegistryRoot::LocalMachine, kSubkey).status, kErrorFileNotFound);
     EXPECT_EQ(ReadFile(registry.FilePath()), broken) << "reading must not touch the file";
+    EXPECT_TRUE(notices.empty()) << "nothing is kept aside before a write";
 
     const auto key = CreatedKey();
     ASSERT_EQ(registry.SetValue(key, "Font", kRegSz, "Serif"), kErrorSuccess);
 
-    const auto entries = FolderEntries(folder);
+    const auto entries = StoreFiles(folder);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0], "settings.reg");
     EXPECT_TRUE(entries[1].starts_with("settings.reg.broken-")) << entries[1];
     EXPECT_EQ(ReadFile(folder / entries[1]), broken);
     EXPECT_EQ(FileKeys().front().values, (std::vector<Export::Value>{{"Font", kRegSz, "Serif"}}));
+    EXPECT_EQ(notices, std::vector<std::string>{"The settings file \"" + registry.FilePath().string() +
+                                                "\" could not be read; it was kept as \"" + (folder / entries[1]).string() +
+                                                "\" and a new one was started."});
 }
 
 TEST_F(RegistryFileTest, BrokenFilesKeptInTheSameSecondGetTheirOwnNames)
@@ -173,10 +201,192 @@ TEST_F(RegistryFileTest, BrokenFilesKeptInTheSameSecondGetTheirOwnNames)
         registry.CloseKey(key);
     }
     std::vector<std::string> kept;
-    for (const auto& name : FolderEntries(folder))
+    for (const auto& name : StoreFiles(folder))
         if (name != "settings.reg") kept.push_back(ReadFile(folder / name));
     std::ranges::sort(kept);
     EXPECT_EQ(kept, (std::vector<std::string>{"first broken file", "second broken file"}));
+}
+
+// Holds the store's lock file as another copy of the program would.
+class HeldStoreLock {
+public:
+    explicit HeldStoreLock(const RegistryFile& store)
+        : descriptor_(::open(store.LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        EXPECT_EQ(::flock(descriptor_, LOCK_EX), 0);
+    }
+    ~HeldStoreLock() { Release(); }
+    HeldStoreLock(const HeldStoreLock&) = delete;
+    HeldStoreLock& operator=(const HeldStoreLock&) = delete;
+
+    void Release()
+    {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = -1;
+    }
+
+private:
+    int descriptor_;
+};
+
+TEST_F(RegistryFileTest, AWriterWaitsWhileAnotherCopyHoldsTheLock)
+{
+    registry.CloseKey(CreatedKey());
+    const std::string before = ReadFile(registry.FilePath());
+    HeldStoreLock held(registry);
+
+    auto writer = std::async(std::launch::async, [this] {
+        RegistryFile otherCopy(folder);
+        const auto [status, key] = otherCopy.OpenKey(RegistryRoot::LocalMachine, kSubkey);
+        return status == kErrorSuccess ? otherCopy.SetValue(key, "Font", kRegSz, "Serif") : status;
+    });
+    // Only a writer that ignores the lock can end while it is held; a slow machine merely
+    // lets a faulty writer pass unseen, it never fails a correct one.
+    EXPECT_EQ(writer.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    EXPECT_EQ(ReadFile(registry.FilePath()), before);
+
+    held.Release();
+    EXPECT_EQ(writer.get(), kErrorSuccess);
+    EXPECT_EQ(FileKeys().front().values, (std::vector<Export::Value>{{"Font", kRegSz, "Serif"}}));
+}
+
+TEST_F(RegistryFileTest, TwoCopiesWritingAtOnceLoseNoValue)
+{
+    constexpr int kValuesPerCopy = 40;
+    registry.CloseKey(CreatedKey());
+    const auto writeValues = [this](const std::string& prefix) {
+        RegistryFile copy(folder);
+        const auto [status, key] = copy.OpenKey(RegistryRoot::LocalMachine, kSubkey);
+        ASSERT_EQ(status, kErrorSuccess);
+        for (int value = 0; value < kValuesPerCopy; ++value)
+            ASSERT_EQ(copy.SetValue(key, prefix + std::to_string(value), kRegDword, DwordData(value)), kErrorSuccess);
+    };
+    std::thread first(writeValues, "First");
+    std::thread second(writeValues, "Second");
+    first.join();
+    second.join();
+
+    const auto keys = FileKeys();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys.front().values.size(), std::size_t(2 * kValuesPerCopy));
+}
+
+// A link to the store file, as dotfile managers make one.
+struct LinkedStore {
+    const char* form;
+    // Makes storeFile a link that leads to target.
+    void (*make)(const fs::path& storeFile, const fs::path& target);
+};
+
+void PrintTo(const LinkedStore& store, std::ostream* out) { *out << store.form; }
+
+class RegistryFileLinkTest : public RegistryFileTest, public testing::WithParamInterface<LinkedStore> {};
+
+TEST_P(RegistryFileLinkTest, WritesThroughToTheTargetAndTheLinkStays)
+{
+    const auto target = temp.Path() / "dotfiles" / "pictavelo.reg";
+    WriteFile(target, "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\r\n");
+    fs::permissions(target, fs::perms(0640));
+    fs::create_directories(folder);
+    GetParam().make(registry.FilePath(), target);
+    const auto link = fs::read_symlink(registry.FilePath());
+
+    const auto [status, key] = registry.OpenKey(RegistryRoot::LocalMachine, kSubkey);
+    ASSERT_EQ(status, kErrorSuccess);
+    ASSERT_EQ(registry.SetValue(key, "Font", kRegSz, "Serif"), kErrorSuccess);
+
+    EXPECT_TRUE(fs::is_symlink(registry.FilePath()));
+    EXPECT_EQ(fs::read_symlink(registry.FilePath()), link);
+    EXPECT_EQ(FileKeys().front().values, (std::vector<Export::Value>{{"Font", kRegSz, "Serif"}}));
+    EXPECT_EQ(Mode(target), 0640u);
+    EXPECT_EQ(StoreFiles(target.parent_path()), std::vector<std::string>{"pictavelo.reg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, RegistryFileLinkTest,
+    testing::Values(LinkedStore{"Absolute", [](const fs::path& storeFile,
+                                               const fs::path& target) { fs::create_symlink(target, storeFile); }},
+                    LinkedStore{"Relative",
+                                [](const fs::path& storeFile, const fs::path&) {
+                                    fs::create_symlink("../../dotfiles/pictavelo.reg", storeFile);
+                                }},
+                    LinkedStore{"LinkToALink",
+                                [](const fs::path& storeFile, const fs::path& target) {
+                                    const auto middle = storeFile.parent_path() / "middle.reg";
+                                    fs::create_symlink(target, middle);
+                                    fs::create_symlink("middle.reg", storeFile);
+                                }}),
+    [](const testing::TestParamInfo<LinkedStore>& info) { return std::string(info.param.form); });
+
+class RegistryFileModeTest : public RegistryFileTest, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(RegistryFileModeTest, AWriteKeepsTheFilesMode)
+{
+    registry.CloseKey(CreatedKey());
+    ::chmod(registry.FilePath().c_str(), GetParam());
+    const auto [status, key] = registry.OpenKey(RegistryRoot::LocalMachine, kSubkey);
+    ASSERT_EQ(status, kErrorSuccess);
+    ASSERT_EQ(registry.SetValue(key, "Font", kRegSz, "Serif"), kErrorSuccess);
+    EXPECT_EQ(Mode(registry.FilePath()), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RegistryFileModeTest, testing::Values(0600u, 0644u, 0660u, 0604u));
+
+// Without write permission for its owner the file is read-only whoever runs the program,
+// root included: a replace by rename would not ask the file.
+class RegistryFileReadOnlyTest : public RegistryFileTest, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(RegistryFileReadOnlyTest, IsNotWritten)
+{
+    const auto key = CreatedKey();
+    ASSERT_EQ(registry.SetValue(key, "Font", kRegSz, "Sans-serif"), kErrorSuccess);
+    const std::string before = ReadFile(registry.FilePath());
+    ::chmod(registry.FilePath().c_str(), GetParam());
+
+    EXPECT_EQ(registry.SetValue(key, "Font", kRegSz, "Serif"), kErrorAccessDenied);
+    EXPECT_EQ(ReadFile(registry.FilePath()), before);
+    EXPECT_EQ(Mode(registry.FilePath()), GetParam());
+    EXPECT_EQ(StoreFiles(folder), std::vector<std::string>{"settings.reg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RegistryFileReadOnlyTest, testing::Values(0444u, 0400u, 0464u));
+
+TEST_F(RegistryFileTest, AReadOnlyTargetOfALinkIsNotWritten)
+{
+    const auto target = temp.Path() / "dotfiles" / "pictavelo.reg";
+    const std::string stored = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\r\n";
+    WriteFile(target, stored);
+    fs::permissions(target, fs::perms(0444));
+    fs::create_directories(folder);
+    fs::create_symlink(target, registry.FilePath());
+
+    const auto [status, key] = registry.OpenKey(RegistryRoot::LocalMachine, kSubkey);
+    ASSERT_EQ(status, kErrorSuccess);
+    EXPECT_EQ(registry.SetValue(key, "Font", kRegSz, "Serif"), kErrorAccessDenied);
+    EXPECT_EQ(ReadFile(target), stored);
+    EXPECT_TRUE(fs::is_symlink(registry.FilePath()));
+}
+
+// A store of many values is read and written whole. Only the values are checked: the
+// time it takes is the benchmark's business (bench/store-benchmark).
+TEST_F(RegistryFileTest, AStoreOfAHundredThousandValuesIsReadAndWrittenWhole)
+{
+    constexpr std::uint32_t kValues = 100000;
+    Export::Key stored{"HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo", {}};
+    for (std::uint32_t value = 0; value < kValues; ++value)
+        stored.values.push_back({"Value " + std::to_string(value), kRegDword, DwordData(value)});
+    WriteFile(registry.FilePath(), Export::Format({stored}));
+
+    const auto [status, key] = registry.OpenKey(RegistryRoot::LocalMachine, kSubkey);
+    ASSERT_EQ(status, kErrorSuccess);
+    std::array<char, 4> buffer{};
+    const auto read = registry.QueryValue(key, "Value 99999", buffer);
+    EXPECT_EQ(read.status, kErrorSuccess);
+    EXPECT_EQ(DwordFromData({buffer.data(), read.byteCount}), 99999u);
+
+    ASSERT_EQ(registry.SetValue(key, "Value 5", kRegDword, DwordData(7)), kErrorSuccess);
+    stored.values[5].data = DwordData(7);
+    EXPECT_EQ(FileKeys(), std::vector<Export::Key>{stored});
 }
 
 struct UnusableFolder {

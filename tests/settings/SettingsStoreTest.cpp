@@ -239,22 +239,36 @@ TEST_P(SettingsStoreMissingValueTest, IsWrittenAloneWhileTheOthersLoad)
 INSTANTIATE_TEST_SUITE_P(EachValue, SettingsStoreMissingValueTest, testing::ValuesIn(kStoredSettings),
                          [](const testing::TestParamInfo<StoredSetting>& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsStoreTest, ATextLongerThanTheReadBufferCountsAsMissing)
-{
-    struct Case {
-        std::size_t length;
-        bool loads;
-    };
-    for (const auto& [length, loads] : {Case{254, true}, Case{255, true}, Case{256, false}, Case{1000, false}}) {
-        const std::string path = "/" + std::string(length - 1, 'x');
-        WriteStore(ChosenValuesWith({"BackImage", kRegSz, path}));
-        AlbumSettings settings = ShownDesign();
-        store.LoadDefaultSettings(settings);
+class SettingsStoreLongTextTest : public SettingsStoreTest, public testing::WithParamInterface<std::size_t> {};
 
-        EXPECT_EQ(settings.Design.BackImage, loads ? path : "/shown/before.gif") << length;
-        EXPECT_EQ(StoredValue("BackImage")->data, loads ? path : "") << length;
-        EXPECT_EQ(settings.Design.LinkColour, ChosenDesign().Design.LinkColour) << length;
-    }
+// The first read takes 255 bytes, as the registry's own callers do; a longer text is read
+// again into a buffer of its size.
+TEST_P(SettingsStoreLongTextTest, LoadsWhole)
+{
+    const std::string path = "/" + std::string(GetParam() - 1, 'x');
+    WriteStore(ChosenValuesWith({"BackImage", kRegSz, path}));
+    AlbumSettings settings = ShownDesign();
+    store.LoadDefaultSettings(settings);
+
+    EXPECT_EQ(settings.Design.BackImage, path);
+    EXPECT_EQ(StoredValue("BackImage")->data, path);
+    EXPECT_EQ(settings.Design.LinkColour, ChosenDesign().Design.LinkColour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SettingsStoreLongTextTest, testing::Values(254u, 255u, 256u, 1000u, 70000u));
+
+TEST_F(SettingsStoreTest, ALongBackgroundPathIsSavedAndLoadsAgain)
+{
+    AlbumSettings saved;
+    store.LoadDefaultSettings(saved);
+    saved = ChosenDesign();
+    saved.SetBackImage("/home/ann/" + std::string(300, 'd') + "/sky.gif");
+    ASSERT_TRUE(store.SaveCurrentSettingsAsDefault(saved));
+
+    AlbumSettings loaded;
+    SettingsStore(registry, messages).LoadDefaultSettings(loaded);
+    EXPECT_EQ(loaded.Design, saved.Design);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(SettingsStoreTest, ANumberOfAnotherTypeReadsAsOne)
@@ -409,13 +423,20 @@ TEST_F(SettingsStoreTest, AStoredTipsOtherThanOneIsKept)
     EXPECT_EQ(store.ShowTipsAtStartup(), 7);
 }
 
-TEST_F(SettingsStoreTest, AStoreFileCutInHalfIsKeptAsideAndDefaultsAreWritten)
+// Where a store file was cut short: after this text, or in the middle when it is empty.
+class SettingsStoreCutFileTest : public SettingsStoreTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsStoreCutFileTest, IsKeptAsideAndDefaultsAreWritten)
 {
     WriteStore(ChosenValues(0));
     const std::string whole = ReadFile(registry.FilePath());
-    const std::string half = whole.substr(0, whole.size() / 2);
-    ASSERT_FALSE(Export::Parse(half)) << "the cut must fall inside a line";
-    WriteFile(registry.FilePath(), half);
+    const std::string_view cutAfter = GetParam();
+    const auto found = cutAfter.empty() ? whole.size() / 2 : whole.find(cutAfter);
+    ASSERT_NE(found, std::string::npos) << "the store holds no " << cutAfter;
+    const auto cut = cutAfter.empty() ? found : found + cutAfter.size();
+    const std::string cutFile = whole.substr(0, cut);
+    ASSERT_FALSE(cutFile.ends_with('\n')) << "the cut must fall inside a line";
+    WriteFile(registry.FilePath(), cutFile);
 
     AlbumSettings settings;
     store.LoadDefaultSettings(settings);
@@ -426,10 +447,33 @@ TEST_F(SettingsStoreTest, AStoreFileCutInHalfIsKeptAsideAndDefaultsAreWritten)
 
     std::vector<fs::path> kept;
     for (const auto& entry : fs::directory_iterator(storeFolder))
-        if (entry.path() != registry.FilePath()) kept.push_back(entry.path());
+        if (entry.path().filename().string().starts_with("settings.reg.broken-")) kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(kept.front().filename().string().starts_with("settings.reg.broken-")) << kept.front();
-    EXPECT_EQ(ReadFile(kept.front()), half);
+    EXPECT_EQ(ReadFile(kept.front()), cutFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, SettingsStoreCutFileTest,
+                         testing::Values("", "\"LinkColour\"=dword:0", "\"LinkColour\"=dword:000f",
+                                         "\"BackImage\"=\"/home/ann/The", "\"Tips\"=dword:00000000\r"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return "Cut" + std::to_string(info.index);
+                         });
+
+TEST_F(SettingsStoreTest, AReadOnlyStoreFileIsNotWrittenAndEachValueSaysSo)
+{
+    WriteStore(ChosenValues(0));
+    fs::permissions(registry.FilePath(), fs::perms(0444));
+    const std::string before = ReadFile(registry.FilePath());
+
+    AlbumSettings settings;
+    EXPECT_FALSE(store.RestoreOriginalDefaults(settings));
+    EXPECT_EQ(ReadFile(registry.FilePath()), before);
+    ASSERT_EQ(messages.shown.size(), 9u);
+    for (std::size_t value = 0; value < messages.shown.size(); ++value) {
+        EXPECT_EQ(messages.shown[value].text, "Error Setting Registry Key Entry:\r\nKey=" +
+                                                  std::string(kStoredSettings[value].name) + "\r\nDLL Returned=5");
+        EXPECT_EQ(messages.shown[value].caption, "ODBC Registry");
+    }
 }
 
 // Ways the store folder can be out of reach; each is the "no rights" case.

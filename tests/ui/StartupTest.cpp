@@ -5,12 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
+#include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
 #include "ui/ColourBox.h"
@@ -55,6 +59,34 @@ private slots:
         QCOMPARE(boxTicked, tipShown);
         QVERIFY(harness.Window().isVisible());
         QVERIFY(harness.messages.Shown().empty());
+    }
+
+    void aDamagedStoreIsKeptAsideAndTheStatusBarSaysWhere()
+    {
+        WindowHarness harness;
+        const QString storeFile = QString::fromStdString(harness.registry.FilePath().string());
+        const QByteArray cutFile = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]"
+                                   "\r\n\"LinkColour\"=dword:0";
+        TestFiles::Write(storeFile, cutFile);
+        harness.Window().Start();
+
+        QCOMPARE(harness.Find<ColourBox>("txtLinkColour")->Colour(), MakeColourNumber(255, 0, 0));
+        const QDir folder = QFileInfo(storeFile).dir();
+        const QStringList kept = folder.entryList({"settings.reg.broken-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestFiles::Read(folder.filePath(kept.front())), cutFile);
+        auto* statusBar = harness.Window().findChild<QStatusBar*>();
+        QVERIFY(statusBar);
+        QCOMPARE(statusBar->currentMessage(), "The settings file \"" + storeFile + "\" could not be read; it was kept as \"" +
+                                                  folder.filePath(kept.front()) + "\" and a new one was started.");
+        QVERIFY(harness.messages.Shown().empty());
+    }
+
+    void aStartWithAWholeStoreHasNoStatusBar()
+    {
+        WindowHarness harness;
+        harness.Window().Start();
+        QVERIFY(!harness.Window().findChild<QStatusBar*>());
     }
 
     void aFirstStartShowsAndStoresTheBuiltInDesign()

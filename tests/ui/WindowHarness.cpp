@@ -10,6 +10,10 @@ WindowHarness::WindowHarness(std::string programFolder)
       window_(std::make_unique<Main>(
           MainServices{store, messages, dialogs, dialogRunner, std::move(programFolder), &progress}))
 {
+    // As the program does.
+    registry.SetNoticeHandler([this](const std::string& notice) {
+        if (window_) window_->ShowStatus(notice);
+    });
 }
 
 WindowHarness::~WindowHarness() { progress.Open(); }

@@ -13,9 +13,12 @@
 #include "cli/ConsoleMessages.h"
 #include "cli/ConsoleProgress.h"
 #include "cli/DesignOptions.h"
+#include "cli/PreviewFolder.h"
 #include "cli/TerminalText.h"
 #include "generator/CreateAlbumCommand.h"
+#include "platform/FileError.h"
 #include "platform/FileSystem.h"
+#include "preview/DesignPreview.h"
 #include "settings/RegistryFile.h"
 #include "settings/SettingsStore.h"
 #include "settings/StoredSettings.h"
@@ -27,13 +30,13 @@ namespace {
 // The exit statuses, for scripts; --help and the README tell them.
 enum ExitStatus : int {
     kSucceeded = 0,
-    kFailed = 1,      // the album was not created, or the defaults not stored
+    kFailed = 1,      // the album was not created, the preview not written, or the defaults not stored
     kUsageError = 2,  // the command line itself is wrong
 };
 
 constexpr const char* kExitStatusHelp =
-    "Exit status: 0 when the album was created (or the defaults shown or stored), 1 when it was not, 2 for a "
-    "usage error.";
+    "Exit status: 0 when the album was created (or the preview written, or the defaults shown or stored), 1 when "
+    "it was not, 2 for a usage error.";
 
 // A stored background image that has since been deleted stops every album; the command's
 // message names the file but cannot know where the setting came from.
@@ -57,6 +60,29 @@ void ShowDefaults(const SettingsStore& store, const AlbumSettings& settings)
             std::cout << ToHtmlColour(std::get<std::uint32_t>(value));
         else std::cout << std::get<std::uint32_t>(value);
         std::cout << '\n';
+    }
+}
+
+// Writes the design preview into the folder and prints the page's path. A folder made for
+// it goes again when the preview can't be written.
+int WritePreview(AlbumSettings settings, const std::string& out, UserMessages& messages)
+{
+    PreviewFolder folder(FullPath(out));
+    try {
+        if (auto problem = folder.Problem(); !problem.empty()) {
+            messages.Show({.text = problem, .icon = MessageIcon::Warning});
+            return kFailed;
+        }
+        folder.Create();
+        settings.RefreshDerivedSettings();
+        const auto page = WriteDesignPreview(settings, FileSystem::ProgramFolder(), folder.Path());
+        std::cout << TerminalText::Escaped(page.string()) << '\n';
+        return kSucceeded;
+    } catch (const FileError& error) {
+        folder.RemoveMadeFolders();
+        messages.Show({.text = std::string("The preview could not be written.\r\n") + error.what(),
+                       .icon = MessageIcon::Warning});
+        return kFailed;
     }
 }
 
@@ -86,6 +112,15 @@ int Run(int argc, char** argv)
     create->add_flag("--cover-only", coverOnly, "Play the sound on the home page only");
     create->add_flag("--yes", yes, "Write into a folder that is not empty without asking");
     design.AddTo(*create);
+
+    auto* preview =
+        app.add_subcommand("preview", "Write a sample page of the design, to open in a browser before making an album");
+    std::string previewFolder;
+    preview->add_option("--out", previewFolder, "Folder for preview.htm and its images; made when missing")
+        ->required()
+        ->check(CLI::Validator([](std::string& text) { return text.empty() ? "expected a folder" : ""; }, "DIR"));
+    DesignOptions previewDesign;
+    previewDesign.AddTo(*preview);
 
     auto* defaults = app.add_subcommand("defaults", "Show, save or restore the default design settings");
     std::string action;
@@ -118,6 +153,11 @@ int Run(int argc, char** argv)
         }
         ShowDefaults(store, settings);
         return saved ? kSucceeded : kFailed;
+    }
+
+    if (*preview) {
+        previewDesign.ApplyTo(settings);
+        return WritePreview(std::move(settings), previewFolder, messages);
     }
 
     settings.AlbumTitle = title;

@@ -30,6 +30,16 @@ bool NeedsPercentEncoding(std::string_view name, std::size_t index)
     return !IsAscii(c) || IsControl(c) || kUrlSpecial.find(c) != std::string_view::npos;
 }
 
+// An unquoted CSS url ends at a blank, a quote or a parenthesis and reads a backslash as an
+// escape; inside a <style> element "</style" would end the rules.
+constexpr std::string_view kCssUrlSpecial = " \"'()<>";
+
+bool NeedsPercentEncodingInCssUrl(char c)
+{
+    return !IsAscii(c) || IsControl(c) || kUrlSpecial.find(c) != std::string_view::npos ||
+           kCssUrlSpecial.find(c) != std::string_view::npos;
+}
+
 bool NeedsAnyPercentEncoding(std::string_view name)
 {
     for (std::size_t index = 0; index < name.size(); ++index)
@@ -101,6 +111,18 @@ std::string CssUrl(std::string_view folder, std::string_view name)
         else quoted += c;
     }
     return quoted + "\")";
+}
+
+std::string CssUrlOfPath(std::string_view path)
+{
+    std::string url = "url(";
+    for (std::size_t index = 0; index < path.size(); ++index) {
+        const char c = path[index];
+        if (c == '/' && index > 0 && path[index - 1] == '/') continue;
+        if (NeedsPercentEncodingInCssUrl(c)) AppendPercentEncoded(url, c);
+        else url += c;
+    }
+    return url + ")";
 }
 
 }  // namespace pictavelo::HtmlEncoding

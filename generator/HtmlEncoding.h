@@ -26,4 +26,11 @@ std::string Link(std::string_view name);
 // when the name would end an unquoted url.
 std::string CssUrl(std::string_view folder, std::string_view name);
 
+// A file's full path as a CSS url that may also stand inside a page's <style> element.
+// Unquoted; what would end or bend the url (blanks, quotes, parentheses, the backslash,
+// % # ? : < >), control characters and every byte above 127 are percent-encoded, and runs
+// of slashes become one, so a leading "//" is not read as a host. A path without such
+// characters is written as it is: "/themes/sky.gif" gives "url(/themes/sky.gif)".
+std::string CssUrlOfPath(std::string_view path);
+
 }  // namespace pictavelo::HtmlEncoding

@@ -75,37 +75,38 @@ void PagePieces::ResizeScript(PageText& page, int verticalAllowance) const
     page.Line("</script>");
 }
 
-void PagePieces::TitleRowStart(PageText& page, bool withSound, PageLocation location) const
+void PagePieces::TitleRowOpening(PageText& page)
 {
     page.Line(R"(<table width="100%" border="0">)");
     page.Line("  <tr>");
     page.Line("    <td>");
-    page.Open(R"(      <p class=")", PageVocabulary::StyleClass::kTitle, R"(">)", title_);
-    if (withSound) SoundEmbed(page, location);
-    page.Line("      </p>");
-    page.Line("    </td>");
 }
 
-void PagePieces::TitleRowEnd(PageText& page) const
+void PagePieces::TitleRowClosing(PageText& page, const std::vector<NavigationButton>& buttons)
 {
+    page.Line("    </td>");
+    if (!buttons.empty()) {
+        page.Line(R"(    <td align="right">)");
+        for (const auto& button : buttons) Button(page, button);
+        page.Line("    </td>");
+    }
     page.Line("  </tr>");
     page.Line("</table>");
 }
 
 void PagePieces::TitleRow(PageText& page, bool withSound, PageLocation location) const
 {
-    TitleRowStart(page, withSound, location);
-    TitleRowEnd(page);
+    TitleRow(page, withSound, location, {});
 }
 
 void PagePieces::TitleRow(PageText& page, bool withSound, PageLocation location,
                           const std::vector<NavigationButton>& buttons) const
 {
-    TitleRowStart(page, withSound, location);
-    page.Line(R"(    <td align="right">)");
-    for (const auto& button : buttons) Button(page, button);
-    page.Line("    </td>");
-    TitleRowEnd(page);
+    TitleRowOpening(page);
+    page.Open(R"(      <p class=")", PageVocabulary::StyleClass::kTitle, R"(">)", title_);
+    if (withSound) SoundEmbed(page, location);
+    page.Line("      </p>");
+    TitleRowClosing(page, buttons);
 }
 
 void PagePieces::SoundEmbed(PageText& page, PageLocation location) const
@@ -118,14 +119,14 @@ void PagePieces::SoundEmbed(PageText& page, PageLocation location) const
     page.Line(">");
 }
 
-void PagePieces::Button(PageText& page, const NavigationButton& button) const
+void PagePieces::Button(PageText& page, const NavigationButton& button)
 {
     const auto* attribute = button.attribute == NavigationButton::Attribute::Spaced ? " Title = " : " title=";
     page.Line(R"(      <a href=")", button.target, "\"", attribute, "\"", button.label, R"(">)");
     page.Line(R"(      <img src=")", button.icon, R"(" border="0"></a>)");
 }
 
-void PagePieces::PageEnd(PageText& page) const
+void PagePieces::PageEnd(PageText& page)
 {
     page.Line("</body>");
     page.Line("</html>");

@@ -37,8 +37,14 @@ public:
     void TitleRow(PageText& page, bool withSound, PageLocation location,
                   const std::vector<NavigationButton>& buttons) const;
     void SoundEmbed(PageText& page, PageLocation location) const;
-    void Button(PageText& page, const NavigationButton& button) const;
-    void PageEnd(PageText& page) const;
+    static void Button(PageText& page, const NavigationButton& button);
+    static void PageEnd(PageText& page);
+
+    // A title row is its opening, the title paragraph and its closing; a page with a title
+    // paragraph of its own (the design preview) puts it between them. No buttons, no
+    // right-hand cell.
+    static void TitleRowOpening(PageText& page);
+    static void TitleRowClosing(PageText& page, const std::vector<NavigationButton>& buttons);
 
     // Whether pages other than the home page carry the sound.
     bool SoundOnInnerPages() const;
@@ -46,9 +52,6 @@ public:
     const AlbumSettings& Settings() const { return settings_; }
 
 private:
-    void TitleRowStart(PageText& page, bool withSound, PageLocation location) const;
-    void TitleRowEnd(PageText& page) const;
-
     const AlbumSettings& settings_;
     const std::string title_;  // the album title as pages show it
 };

@@ -48,6 +48,8 @@ inline constexpr std::string_view kSection = "section";
 inline constexpr std::string_view kContent = "content";
 inline constexpr std::string_view kCaption = "caption";
 inline constexpr std::string_view kPhoto = "photo";
+// The design preview's closing message; only the preview's own rules have it.
+inline constexpr std::string_view kMessage = "message";
 }  // namespace StyleClass
 
 // The navigation icons: shipped in the program's folder, copied into the album's Bitmaps.
@@ -61,6 +63,9 @@ inline constexpr std::string_view kShow = "show.gif";    // start the slide show
 inline constexpr std::string_view kStop = "stop.gif";    // stop the slide show
 inline constexpr std::array kAll = {kNext, kPrevious, kContents, kHome, kViews, kShow, kStop};
 }  // namespace Icon
+
+// The picture that stands in for a photo in the design preview, shipped beside the icons.
+inline constexpr std::string_view kPlaceholderPhoto = "photoph.gif";
 
 inline constexpr std::string_view kPageExtension = ".htm";
 

@@ -55,6 +55,14 @@ std::string Photo(std::string_view backgroundUrl)
     return Joined(".", StyleClass::kPhoto, " {background-image: ", backgroundUrl, "; width: 100%}");
 }
 
+std::string Message(const AlbumSettings& settings)
+{
+    return Joined(".", StyleClass::kMessage, " {font-family: ", settings.FontFamily,
+                  "; font-size: 10pt; color: ", settings.TitleColour,
+                  "; text-align: center; white-space: pre; margin-top: 0px; margin-right: 0px; margin-bottom: 4px; "
+                  "margin-left: 2px}");
+}
+
 std::string UnvisitedLink(const AlbumSettings& settings)
 {
     return Joined("a:link {color: ", settings.ContentForeColour, "; text-decoration: none}");

@@ -21,6 +21,8 @@ std::string Caption(const AlbumSettings& settings);
 // The paragraph that holds the photo. backgroundUrl is the CSS url(...) of the background
 // image as seen from where the rule stands, or empty for none.
 std::string Photo(std::string_view backgroundUrl);
+// The design preview's closing message: small, centred, in the title colour.
+std::string Message(const AlbumSettings& settings);
 // Links: content-coloured and plain until the pointer is over them.
 std::string UnvisitedLink(const AlbumSettings& settings);
 std::string VisitedLink(const AlbumSettings& settings);

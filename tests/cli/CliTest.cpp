@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 
 #include "ProgramVersion.h"
 #include "TestHelpers.h"
+#include "preview/DesignPreview.h"
 
 namespace pictavelo::test {
 namespace {
@@ -39,7 +42,7 @@ protected:
         const auto outputPath = temp.Path() / "stdout.txt";
         const auto inputPath = temp.Path() / "stdin.txt";
         WriteFile(inputPath, typed);
-        auto command = "XDG_CONFIG_HOME='" + (temp / "config") + "' '" + PICTAVELO_CLI + "' " + arguments + " >'" +
+        auto command = "XDG_CONFIG_HOME='" + (temp / "config") + "' '" + program + "' " + arguments + " >'" +
                        outputPath.string() + "' 2>'" + errorsPath.string() + "'";
         if (input == Input::Nothing) command += " </dev/null";
         if (input == Input::File) command += " <'" + inputPath.string() + "'";
@@ -54,6 +57,7 @@ protected:
     }
 
     TemporaryFolder temp;
+    std::string program = PICTAVELO_CLI;  // a copy elsewhere reads the icons of its own folder
 
 private:
     // The typed text waits in the terminal's input until the program reads it; Ctrl-D at
@@ -162,22 +166,26 @@ TEST_P(CliExitStatusTest, TellsUsageErrorsFromFailedAlbums)
 }
 
 const std::string kExitStatusHelp =
-    "Exit status: 0 when the album was created (or the defaults shown or stored), 1 when it was not, 2 for a "
-    "usage error.";
+    "Exit status: 0 when the album was created (or the preview written, or the defaults shown or stored), 1 when "
+    "it was not, 2 for a usage error.";
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CliExitStatusTest,
-                         testing::Values(ExitStatusCase{"NoCommand", "", 2, ""},
-                                         ExitStatusCase{"UnknownCommand", "make", 2, ""},
-                                         ExitStatusCase{"UnknownOption", "create --colour red", 2, ""},
-                                         ExitStatusCase{"OptionWithoutValue", "create --title", 2, ""},
-                                         ExitStatusCase{"BadColour", "create --link-colour red", 2, ""},
-                                         ExitStatusCase{"BadFont", "defaults save --font Comic", 2, ""},
-                                         ExitStatusCase{"UnknownAction", "defaults frobnicate", 2, ""},
-                                         ExitStatusCase{"AlbumNotCreated", "create", 1, ""},
-                                         ExitStatusCase{"Help", "--help", 0, kExitStatusHelp},
-                                         ExitStatusCase{"CommandHelp", "create --help", 0, kExitStatusHelp},
-                                         ExitStatusCase{"Version", "--version", 0, std::string(kProgramVersion)}),
-                         [](const testing::TestParamInfo<ExitStatusCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliExitStatusTest,
+    testing::Values(ExitStatusCase{"NoCommand", "", 2, ""}, ExitStatusCase{"UnknownCommand", "make", 2, ""},
+                    ExitStatusCase{"UnknownOption", "create --colour red", 2, ""},
+                    ExitStatusCase{"OptionWithoutValue", "create --title", 2, ""},
+                    ExitStatusCase{"BadColour", "create --link-colour red", 2, ""},
+                    ExitStatusCase{"BadFont", "defaults save --font Comic", 2, ""},
+                    ExitStatusCase{"UnknownAction", "defaults frobnicate", 2, ""},
+                    ExitStatusCase{"AlbumNotCreated", "create", 1, ""},
+                    ExitStatusCase{"PreviewWithoutFolder", "preview", 2, ""},
+                    ExitStatusCase{"PreviewEmptyFolder", "preview --out ''", 2, ""},
+                    ExitStatusCase{"PreviewBadColour", "preview --out x --title-colour red", 2, ""},
+                    ExitStatusCase{"PreviewHelp", "preview --help", 0, "--out"},
+                    ExitStatusCase{"Help", "--help", 0, kExitStatusHelp},
+                    ExitStatusCase{"CommandHelp", "create --help", 0, kExitStatusHelp},
+                    ExitStatusCase{"Version", "--version", 0, std::string(kProgramVersion)}),
+    [](const testing::TestParamInfo<ExitStatusCase>& info) { return info.param.name; });
 
 TEST_F(CliTest, NamesReachTheTerminalWithTheirControlCharactersEscaped)
 {
@@ -278,6 +286,163 @@ TEST_F(CliTest, AFailedRunSaysWhyAndFails)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, "The album could not be created.\nCannot read \"" + (temp / "missing.jpg") +
                               "\": No such file or directory\n");
+}
+
+// pictavelo-cli preview: the sample page and its images in a folder of the user's choice.
+class CliPreviewTest : public CliTest {
+protected:
+    std::string Preview(const std::string& options = {}) const
+    {
+        return "preview --out '" + out.string() + "'" + options;
+    }
+
+    std::set<std::string> Listing() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(out)) names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    const fs::path out = temp.Path() / "previews/summer";
+    const std::set<std::string> previewFiles{kDesignPreviewFiles.begin(), kDesignPreviewFiles.end()};
+};
+
+TEST_F(CliPreviewTest, WritesThePageAndItsImagesAndPrintsWhereThePageIs)
+{
+    const auto run = Run(Preview());
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.output, (out / "preview.htm").string() + "\n");
+    EXPECT_EQ(Listing(), previewFiles);
+    // Nothing stored yet: the built-in design.
+    EXPECT_EQ(ReadFile(out / "preview.htm"), ReadFile(GoldenPath("preview/default.htm")));
+    for (const auto image : kDesignPreviewImages)
+        EXPECT_EQ(ReadFile(out / image), ReadFile(fs::path(PICTAVELO_PROGRAM_FOLDER) / image)) << image;
+}
+
+TEST_F(CliPreviewTest, TakesTheDesignAsCreateDoes)
+{
+    WriteFile(temp.Path() / "themes/sky.gif", "GIF89a");
+    ASSERT_EQ(Run("defaults save --font Serif --title-colour '#123456' --link-colour '#654321'").status, 0);
+    ASSERT_EQ(Run(Preview(" --link-colour '#00A000' --background '" + (temp / "themes/sky.gif") + "'")).status, 0);
+
+    const auto page = ReadFile(out / "preview.htm");
+    EXPECT_NE(page.find("font-family: Georgia"), std::string::npos);
+    EXPECT_NE(page.find("color: #123456;"), std::string::npos);
+    EXPECT_NE(page.find("a:hover {text-decoration: underline; color: #00A000}"), std::string::npos);
+    EXPECT_NE(page.find("background-image: url(" + (temp / "themes/sky.gif") + "); "), std::string::npos);
+    // The preview stores nothing.
+    EXPECT_NE(Run("defaults show").output.find("LinkColour=#654321"), std::string::npos);
+}
+
+// What the folder held before, and whether the preview may go there.
+struct PreviewFolderCase {
+    const char* name;
+    std::function<void(const fs::path& out)> prepare;
+    int status;
+    std::string refusal;  // the message after the folder's path, when refused
+};
+
+class CliPreviewFolderTest : public CliPreviewTest, public testing::WithParamInterface<PreviewFolderCase> {};
+
+TEST_P(CliPreviewFolderTest, WritesOnlyIntoAFolderWithNothingOfTheUsers)
+{
+    GetParam().prepare(out);
+    const auto before = TreeContents(temp.Path() / "previews");
+    const auto run = Run(Preview());
+    EXPECT_EQ(run.status, GetParam().status) << run.errors;
+    if (GetParam().status == 0) {
+        EXPECT_EQ(Listing(), previewFiles);
+        EXPECT_EQ(ReadFile(out / "home.gif"), ReadFile(fs::path(PICTAVELO_PROGRAM_FOLDER) / "home.gif"));
+    } else {
+        EXPECT_EQ(run.errors, "The folder \"" + out.string() + "\" holds " + GetParam().refusal +
+                                  "\nPlease give a new or empty folder for the preview.\n");
+        EXPECT_EQ(run.output, "");
+        EXPECT_EQ(TreeContents(temp.Path() / "previews"), before);
+    }
+}
+
+void WriteEarlierPreview(const fs::path& out)
+{
+    for (const auto file : kDesignPreviewFiles) WriteFile(out / file, "earlier");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CliPreviewFolderTest,
+    testing::Values(PreviewFolderCase{"Missing", [](const fs::path&) {}, 0, ""},
+                    PreviewFolderCase{"Empty", [](const fs::path& out) { fs::create_directories(out); }, 0, ""},
+                    PreviewFolderCase{"EarlierPreview", WriteEarlierPreview, 0, ""},
+                    PreviewFolderCase{"PartOfAnEarlierPreview",
+                                      [](const fs::path& out) { WriteFile(out / "home.gif", "earlier"); }, 0, ""},
+                    PreviewFolderCase{"AFileOfTheUsers",
+                                      [](const fs::path& out) {
+                                          WriteEarlierPreview(out);
+                                          WriteFile(out / "notes.txt", "mine");
+                                      },
+                                      1, "\"notes.txt\", which is not part of a design preview."},
+                    PreviewFolderCase{"AHiddenFile", [](const fs::path& out) { WriteFile(out / ".notes", "mine"); }, 1,
+                                      "\".notes\", which is not part of a design preview."},
+                    PreviewFolderCase{"AFolderNamedLikeAnImage",
+                                      [](const fs::path& out) { fs::create_directories(out / "home.gif/mine"); }, 1,
+                                      "\"home.gif\", which is not part of a design preview."}),
+    [](const testing::TestParamInfo<PreviewFolderCase>& info) { return info.param.name; });
+
+TEST_F(CliPreviewTest, RefusesAFileInPlaceOfTheFolder)
+{
+    WriteFile(out, "mine");
+    const auto run = Run(Preview());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+              "\"" + out.string() + "\" is not a folder.\nPlease give a new or empty folder for the preview.\n");
+    EXPECT_EQ(ReadFile(out), "mine");
+}
+
+// A program folder that lacks the placeholder photo: the copy of pictavelo-cli there reads it.
+class CliPreviewMissingImageTest : public CliPreviewTest {
+protected:
+    CliPreviewMissingImageTest()
+    {
+        const auto folder = temp.Path() / "program";
+        fs::create_directories(folder);
+        program = (folder / "pictavelo-cli").string();
+        fs::copy_file(PICTAVELO_CLI, program);
+        for (const auto image : kDesignPreviewImages)
+            if (image != "photoph.gif") fs::copy_file(fs::path(PICTAVELO_PROGRAM_FOLDER) / image, folder / image);
+    }
+
+    std::string Failure() const
+    {
+        return "The preview could not be written.\nCannot read \"" + (temp / "program/photoph.gif") +
+               "\": No such file or directory\n";
+    }
+};
+
+TEST_F(CliPreviewMissingImageTest, NamesTheImageAndRemovesTheFoldersItMade)
+{
+    const auto run = Run(Preview());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, Failure());
+    EXPECT_FALSE(fs::exists(temp.Path() / "previews"));
+}
+
+TEST_F(CliPreviewMissingImageTest, LeavesAFolderThatWasThereAsItWas)
+{
+    fs::create_directories(out);
+    const auto run = Run(Preview());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, Failure());
+    EXPECT_TRUE(fs::is_directory(out));
+    EXPECT_TRUE(Listing().empty());
+}
+
+TEST_F(CliPreviewTest, NamesAFolderThatCannotBeMade)
+{
+    WriteFile(temp.Path() / "previews", "mine");
+    const auto run = Run(Preview());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "The preview could not be written.\nCannot create the folder \"" + out.string() +
+                              "\": Not a directory\n");
+    EXPECT_EQ(ReadFile(temp.Path() / "previews"), "mine");
 }
 
 }  // namespace

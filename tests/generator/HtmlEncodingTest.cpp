@@ -67,5 +67,36 @@ TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", " new\nline\r.gif "), "url(../Bitmaps/%20new%0Aline%0D.gif%20)");
 }
 
+struct CssPathCase {
+    const char* name;
+    const char* path;
+    const char* url;
+};
+
+class CssUrlOfPathTest : public testing::TestWithParam<CssPathCase> {};
+
+// A full path in a page's inline style: whatever bytes it holds, the url stays one token
+// that names the file.
+TEST_P(CssUrlOfPathTest, KeepsThePathWholeInsideTheUrl)
+{
+    EXPECT_EQ(HtmlEncoding::CssUrlOfPath(GetParam().path), GetParam().url);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CssUrlOfPathTest,
+    testing::Values(CssPathCase{"Plain", "/home/ann/Themes/sky-2_b.gif", "url(/home/ann/Themes/sky-2_b.gif)"},
+                    CssPathCase{"Blank", "/home/ann/My Themes/sky.gif", "url(/home/ann/My%20Themes/sky.gif)"},
+                    CssPathCase{"Quotes", "/t/it's \"x\".gif", "url(/t/it%27s%20%22x%22.gif)"},
+                    CssPathCase{"Parentheses", "/t/sky (1).gif", "url(/t/sky%20%281%29.gif)"},
+                    CssPathCase{"Backslash", "/t/a\\b.gif", "url(/t/a%5Cb.gif)"},
+                    CssPathCase{"UrlParts", "/t/100% #1?.gif", "url(/t/100%25%20%231%3F.gif)"},
+                    CssPathCase{"Colon", "/t/12:30.gif", "url(/t/12%3A30.gif)"},
+                    CssPathCase{"EndOfStyle", "/t/</style><b>.gif", "url(/t/%3C/style%3E%3Cb%3E.gif)"},
+                    CssPathCase{"ControlCharacters", "/t/a\nb\tc\x7f.gif", "url(/t/a%0Ab%09c%7F.gif)"},
+                    CssPathCase{"Utf8", "/t/\xc3\xa9t\xc3\xa9.gif", "url(/t/%C3%A9t%C3%A9.gif)"},
+                    CssPathCase{"Latin1", "/t/caf\xe9.gif", "url(/t/caf%E9.gif)"},
+                    CssPathCase{"LeadingSlashes", "//t//x///y.gif", "url(/t/x/y.gif)"}),
+    [](const testing::TestParamInfo<CssPathCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace pictavelo

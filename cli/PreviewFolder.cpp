@@ -1,0 +1,73 @@
+#include "cli/PreviewFolder.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ranges>
+#include <system_error>
+
+#include "platform/FileError.h"
+#include "preview/DesignPreview.h"
+
+namespace pictavelo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsPreviewFile(const fs::directory_entry& entry, std::error_code& error)
+{
+    const auto name = entry.path().filename().string();
+    return std::ranges::find(kDesignPreviewFiles, name) != kDesignPreviewFiles.end() &&
+           !fs::is_directory(entry.symlink_status(error));
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, const std::error_code& error)
+{
+    throw FileError(what + " \"" + path + "\": " + error.message());
+}
+
+}  // namespace
+
+std::string PreviewFolder::Problem() const
+{
+    std::error_code error;
+    const auto status = fs::status(path_, error);
+    if (status.type() == fs::file_type::not_found) return {};
+    if (error) Fail("Cannot read the folder", path_, error);
+    if (!fs::is_directory(status))
+        return "\"" + path_ + "\" is not a folder.\r\nPlease give a new or empty folder for the preview.";
+    // The first stranger by name, so that the message is the same every time.
+    std::string stranger;
+    fs::directory_iterator entry(path_, error);
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        const auto name = entry->path().filename().string();
+        if (!IsPreviewFile(*entry, error) && (stranger.empty() || name < stranger)) stranger = name;
+    }
+    if (error) Fail("Cannot read the folder", path_, error);
+    if (stranger.empty()) return {};
+    return "The folder \"" + path_ + "\" holds \"" + stranger +
+           "\", which is not part of a design preview.\r\nPlease give a new or empty folder for the preview.";
+}
+
+void PreviewFolder::Create()
+{
+    std::vector<fs::path> missing;
+    std::error_code error;
+    for (fs::path folder = path_; !folder.empty() && !fs::exists(fs::symlink_status(folder, error));
+         folder = folder.parent_path())
+        missing.push_back(folder);
+    for (const auto& folder : std::views::reverse(missing)) {
+        // One that appeared meanwhile is taken, but not removed again.
+        if (fs::create_directory(folder, error)) made_.push_back(folder.string());
+        else if (error) Fail("Cannot create the folder", folder.string(), error);
+    }
+}
+
+void PreviewFolder::RemoveMadeFolders()
+{
+    std::error_code ignored;
+    for (const auto& folder : std::views::reverse(made_)) fs::remove(folder, ignored);
+    made_.clear();
+}
+
+}  // namespace pictavelo

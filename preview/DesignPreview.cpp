@@ -1,0 +1,93 @@
+#include "preview/DesignPreview.h"
+
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "generator/HtmlEncoding.h"
+#include "generator/NavigationButton.h"
+#include "generator/PagePieces.h"
+#include "generator/PageText.h"
+#include "generator/StyleRules.h"
+#include "platform/FileError.h"
+#include "platform/FileSystem.h"
+
+namespace pictavelo {
+
+namespace {
+
+namespace Icon = PageVocabulary::Icon;
+namespace StyleClass = PageVocabulary::StyleClass;
+using Attribute = NavigationButton::Attribute;
+
+// The buttons of a photo page, all of them, going nowhere: the page only shows how they look.
+NavigationButton Button(Attribute attribute, std::string label, std::string_view icon)
+{
+    return {"#", attribute, std::move(label), std::string(icon)};
+}
+
+}  // namespace
+
+std::string DesignPreviewPage(const AlbumSettings& settings)
+{
+    const auto background =
+        settings.BackImagePath.empty() ? std::string() : HtmlEncoding::CssUrlOfPath(settings.BackImagePath);
+    PageText page;
+    page.Line("<html>");
+    page.Line("<head>");
+    page.Line("<title>Pictavelo Preview</title>");
+    page.Line(R"(<meta name="author" content=")", PagePieces::kAuthor, R"(">)");
+    // The rules stand in the page, so that it needs nothing but its images beside it.
+    page.Line(R"(<style type="text/css">)");
+    for (const auto& rule :
+         {StyleRules::Title(settings), StyleRules::Section(settings), StyleRules::Content(settings),
+          StyleRules::Photo(background), StyleRules::Message(settings), StyleRules::UnvisitedLink(settings),
+          StyleRules::VisitedLink(settings), StyleRules::HoveredLink(settings)})
+        page.Line(rule);
+    page.Line("</style>");
+    page.Line("</head>");
+    page.Line();
+    page.Line(R"(<body bgcolor = ")", settings.PageBackColour, R"(">)");
+    PagePieces::TitleRowOpening(page);
+    page.Line(R"(      <p class=")", StyleClass::kTitle, R"(">Album Title</p>)");
+    PagePieces::TitleRowClosing(
+        page, {Button(Attribute::Lower, "Previous", Icon::kPrevious), Button(Attribute::Lower, "Next", Icon::kNext),
+               Button(Attribute::Spaced, "Section Contents", Icon::kContents),
+               Button(Attribute::Spaced, "Start Slide Show", Icon::kShow),
+               Button(Attribute::Lower, "Home Page", Icon::kHome)});
+    page.Line(R"(<p class=")", StyleClass::kSection, R"(">Section</p>)");
+    page.Line(R"(<p class=")", StyleClass::kContent,
+              R"("><a href="#">Content/Link (hover the mouse pointer over this line to see the selected link )"
+              R"(colour)</a></p>)");
+    page.Line(R"(<br><p class=")", StyleClass::kMessage,
+              R"(">Click the cross in the top right corner to close this window and return to Pictavelo</p>)");
+    page.Line(R"(<p class=")", StyleClass::kPhoto, R"(" align="center"><img src=")", PageVocabulary::kPlaceholderPhoto,
+              R"("></p>)");
+    PagePieces::PageEnd(page);
+    return page.Text();
+}
+
+std::filesystem::path WriteDesignPreview(const AlbumSettings& settings, const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> written;
+    try {
+        for (const auto image : kDesignPreviewImages) {
+            written.push_back(folder / image);
+            FileSystem::CopyFileReplacing((programFolder / image).string(), written.back().string());
+        }
+        written.push_back(folder / kDesignPreviewPage);
+        FileSystem::WriteFile(written.back().string(), DesignPreviewPage(settings));
+    } catch (const FileError&) {
+        // Nothing of a preview that could not be made stays behind, not even a file cut short;
+        // a folder in the way was never written.
+        std::error_code ignored;
+        for (const auto& file : written)
+            if (!std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored)))
+                std::filesystem::remove(file, ignored);
+        throw;
+    }
+    return written.back();
+}
+
+}  // namespace pictavelo

@@ -93,7 +93,7 @@ void LookAtPreview(QDialog& dialog, Seen& seen)
     seen.files = QDir(seen.folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     if (shown.fileName() != "preview.htm") seen.files << "shown: " + shown.fileName();
     std::optional<QString> html;
-    page.RootOuterHtml([&](std::optional<QString> text) { html = text.value_or("(no document)"); });
+    page.RootOuterHtml([&](const std::optional<QString>& text) { html = text.value_or("(no document)"); });
     if (QTest::qWaitFor([&] { return html.has_value(); }, kPatience)) seen.html = *html;
     auto& browser = preview->Browser();
     seen.coversWindow = QTest::qWaitFor(

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ranges>
 #include <system_error>
 
 #include "platform/FileError.h"
@@ -17,7 +16,7 @@ namespace {
 bool IsPreviewFile(const fs::directory_entry& entry, std::error_code& error)
 {
     const auto name = entry.path().filename().string();
-    return std::ranges::find(kDesignPreviewFiles, name) != kDesignPreviewFiles.end() &&
+    return std::find(kDesignPreviewFiles.begin(), kDesignPreviewFiles.end(), name) != kDesignPreviewFiles.end() &&
            !fs::is_directory(entry.symlink_status(error));
 }
 
@@ -56,17 +55,17 @@ void PreviewFolder::Create()
     for (fs::path folder = path_; !folder.empty() && !fs::exists(fs::symlink_status(folder, error));
          folder = folder.parent_path())
         missing.push_back(folder);
-    for (const auto& folder : std::views::reverse(missing)) {
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
         // One that appeared meanwhile is taken, but not removed again.
-        if (fs::create_directory(folder, error)) made_.push_back(folder.string());
-        else if (error) Fail("Cannot create the folder", folder.string(), error);
+        if (fs::create_directory(*folder, error)) made_.push_back(folder->string());
+        else if (error) Fail("Cannot create the folder", folder->string(), error);
     }
 }
 
 void PreviewFolder::RemoveMadeFolders()
 {
     std::error_code ignored;
-    for (const auto& folder : std::views::reverse(made_)) fs::remove(folder, ignored);
+    for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) fs::remove(*folder, ignored);
     made_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pictavelo {
 
@@ -12,7 +13,7 @@ struct NavigationButton {
 
     std::string target;
     Attribute attribute;
-    std::string label;
+    std::string_view label;  // one of PageVocabulary::ButtonLabel
     std::string icon;
 };
 

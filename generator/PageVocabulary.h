@@ -64,6 +64,18 @@ inline constexpr std::string_view kStop = "stop.gif";    // stop the slide show
 inline constexpr std::array kAll = {kNext, kPrevious, kContents, kHome, kViews, kShow, kStop};
 }  // namespace Icon
 
+// The buttons' labels, which browsers show as their tooltips.
+namespace ButtonLabel {
+inline constexpr std::string_view kPrevious = "Previous";
+inline constexpr std::string_view kNext = "Next";
+inline constexpr std::string_view kContents = "Section Contents";
+inline constexpr std::string_view kHome = "Home Page";
+inline constexpr std::string_view kListView = "List View";
+inline constexpr std::string_view kThumbnailView = "Thumbnail View";
+inline constexpr std::string_view kStartSlideShow = "Start Slide Show";
+inline constexpr std::string_view kStopSlideShow = "Stop Slide Show";
+}  // namespace ButtonLabel
+
 // The picture that stands in for a photo in the design preview, shipped beside the icons.
 inline constexpr std::string_view kPlaceholderPhoto = "photoph.gif";
 

@@ -16,6 +16,7 @@ using PageVocabulary::LinkToFolder;
 using PageVocabulary::SlideShowTwin;
 namespace Folder = PageVocabulary::Folder;
 namespace Icon = PageVocabulary::Icon;
+namespace Label = PageVocabulary::ButtonLabel;
 namespace ElementId = PageVocabulary::ElementId;
 namespace StyleClass = PageVocabulary::StyleClass;
 
@@ -40,16 +41,17 @@ void PhotoPages::WritePhotoPages(const std::string& sectionName, const std::stri
     // The neighbours' buttons open their photo pages from either page, so they leave a slide show.
     std::vector<NavigationButton> buttons;
     if (!previousPage.empty())
-        buttons.push_back({HtmlEncoding::Link(previousPage), Attribute::Lower, "Previous", IconLink(Icon::kPrevious)});
+        buttons.push_back(
+            {HtmlEncoding::Link(previousPage), Attribute::Lower, Label::kPrevious, IconLink(Icon::kPrevious)});
     if (!nextPage.empty())
-        buttons.push_back({HtmlEncoding::Link(nextPage), Attribute::Lower, "Next", IconLink(Icon::kNext)});
+        buttons.push_back({HtmlEncoding::Link(nextPage), Attribute::Lower, Label::kNext, IconLink(Icon::kNext)});
     // The blank after ".htm" stands inside the link; browsers drop it.
-    buttons.push_back({LinkToFolder(kHere, Folder::kSections,
-                                    PageVocabulary::ListPageName(HtmlEncoding::Link(job_.SectionPages(sectionName)))) + " ",
-                       Attribute::Spaced, "Section Contents", IconLink(Icon::kContents)});
-    buttons.push_back(
-        {HtmlEncoding::Link(SlideShowTwin(photoPage)), Attribute::Spaced, "Start Slide Show", IconLink(Icon::kShow)});
-    buttons.push_back({home, Attribute::Lower, "Home Page", IconLink(Icon::kHome)});
+    const auto listPage = PageVocabulary::ListPageName(HtmlEncoding::Link(job_.SectionPages(sectionName)));
+    buttons.push_back({LinkToFolder(kHere, Folder::kSections, listPage) + " ", Attribute::Spaced, Label::kContents,
+                       IconLink(Icon::kContents)});
+    buttons.push_back({HtmlEncoding::Link(SlideShowTwin(photoPage)), Attribute::Spaced, Label::kStartSlideShow,
+                       IconLink(Icon::kShow)});
+    buttons.push_back({home, Attribute::Lower, Label::kHome, IconLink(Icon::kHome)});
 
     page_.Clear();
     pieces_.PageHead(page_, {.pageType = PageVocabulary::PageType::kPhoto, .resizeAllowance = 260});
@@ -58,7 +60,7 @@ void PhotoPages::WritePhotoPages(const std::string& sectionName, const std::stri
     page_.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kPages, photoPage));
 
     auto& startButton = buttons[buttons.size() - 2];
-    startButton = {HtmlEncoding::Link(photoPage), Attribute::Spaced, "Stop Slide Show", IconLink(Icon::kStop)};
+    startButton = {HtmlEncoding::Link(photoPage), Attribute::Spaced, Label::kStopSlideShow, IconLink(Icon::kStop)};
     const auto refreshTarget = nextPage.empty() ? home : HtmlEncoding::Link(SlideShowTwin(nextPage));
 
     page_.Clear();

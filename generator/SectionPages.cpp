@@ -13,6 +13,7 @@ using Attribute = NavigationButton::Attribute;
 using PageVocabulary::LinkToFolder;
 namespace Folder = PageVocabulary::Folder;
 namespace Icon = PageVocabulary::Icon;
+namespace Label = PageVocabulary::ButtonLabel;
 namespace StyleClass = PageVocabulary::StyleClass;
 
 constexpr auto kHere = PageVocabulary::PageLocation::SubFolder;
@@ -36,12 +37,13 @@ void SectionPages::WriteOpening(const std::string& sectionName, const std::strin
 {
     const auto base = HtmlEncoding::Link(pagesBase);
     const auto viewsIcon = LinkToFolder(kHere, Folder::kBitmaps, Icon::kViews);
-    const NavigationButton otherView =
-        thumbnails ? NavigationButton{R"(.\)" + PageVocabulary::ListPageName(base), Attribute::Lower, "List View", viewsIcon}
-                   : NavigationButton{R"(.\)" + PageVocabulary::ThumbnailPageName(base), Attribute::Lower,
-                                      "Thumbnail View", viewsIcon};
+    const NavigationButton otherView = thumbnails
+                                           ? NavigationButton{R"(.\)" + PageVocabulary::ListPageName(base),
+                                                              Attribute::Lower, Label::kListView, viewsIcon}
+                                           : NavigationButton{R"(.\)" + PageVocabulary::ThumbnailPageName(base),
+                                                              Attribute::Lower, Label::kThumbnailView, viewsIcon};
     const NavigationButton home{R"(..\)" + HtmlEncoding::Link(pieces_.Settings().AlbumFileName()), Attribute::Lower,
-                                "Home Page", LinkToFolder(kHere, Folder::kBitmaps, Icon::kHome)};
+                                Label::kHome, LinkToFolder(kHere, Folder::kBitmaps, Icon::kHome)};
 
     page_.Clear();
     pieces_.PageHead(page_, {.pageType = thumbnails ? PageVocabulary::PageType::kThumbnails

@@ -1,7 +1,6 @@
 #include "preview/DesignPreview.h"
 
 #include <system_error>
-#include <utility>
 #include <vector>
 
 #include "generator/HtmlEncoding.h"
@@ -17,13 +16,14 @@ namespace pictavelo {
 namespace {
 
 namespace Icon = PageVocabulary::Icon;
+namespace Label = PageVocabulary::ButtonLabel;
 namespace StyleClass = PageVocabulary::StyleClass;
 using Attribute = NavigationButton::Attribute;
 
-// The buttons of a photo page, all of them, going nowhere: the page only shows how they look.
-NavigationButton Button(Attribute attribute, std::string label, std::string_view icon)
+// A button of the sample title row: it goes nowhere, and its icon lies beside the page.
+NavigationButton Button(Attribute attribute, std::string_view label, std::string_view icon)
 {
-    return {"#", attribute, std::move(label), std::string(icon)};
+    return {"#", attribute, label, std::string(icon)};
 }
 
 }  // namespace
@@ -50,11 +50,11 @@ std::string DesignPreviewPage(const AlbumSettings& settings)
     page.Line(R"(<body bgcolor = ")", settings.PageBackColour, R"(">)");
     PagePieces::TitleRowOpening(page);
     page.Line(R"(      <p class=")", StyleClass::kTitle, R"(">Album Title</p>)");
-    PagePieces::TitleRowClosing(
-        page, {Button(Attribute::Lower, "Previous", Icon::kPrevious), Button(Attribute::Lower, "Next", Icon::kNext),
-               Button(Attribute::Spaced, "Section Contents", Icon::kContents),
-               Button(Attribute::Spaced, "Start Slide Show", Icon::kShow),
-               Button(Attribute::Lower, "Home Page", Icon::kHome)});
+    PagePieces::TitleRowClosing(page, {Button(Attribute::Lower, Label::kPrevious, Icon::kPrevious),
+                                       Button(Attribute::Lower, Label::kNext, Icon::kNext),
+                                       Button(Attribute::Spaced, Label::kContents, Icon::kContents),
+                                       Button(Attribute::Spaced, Label::kStartSlideShow, Icon::kShow),
+                                       Button(Attribute::Lower, Label::kHome, Icon::kHome)});
     page.Line(R"(<p class=")", StyleClass::kSection, R"(">Section</p>)");
     page.Line(R"(<p class=")", StyleClass::kContent,
               R"("><a href="#">Content/Link (hover the mouse pointer over this line to see the selected link )"

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
@@ -142,6 +144,7 @@ private slots:
         if (toolbar) harness.Find<PositionToolbar>("Toolbar1")->At(4)->trigger();
         else harness.Trigger("mnuPreview");
 
+        QVERIFY(!harness.dialogRunner.Ran().empty());
         QCOMPARE(harness.dialogRunner.Ran().back(), "Preview");
         QCOMPARE(seen.caption, "Pictavelo Page Design Preview");
         QVERIFY(seen.flags.testFlag(Qt::Dialog));
@@ -173,14 +176,10 @@ private slots:
         QTest::addColumn<QString>("tempEntry");  // TEMP names this entry of the test's folder
         QTest::addColumn<QString>("missingImage");
         QTest::addColumn<QString>("named");  // the path the message names, in the test's folder
-        QTest::newRow("TEMP names no folder") << "gone"
-                                              << ""
-                                              << "gone";
-        QTest::newRow("TEMP names a file") << "a file"
-                                           << ""
-                                           << "a file";
-        QTest::newRow("an image missing from the program folder") << ""
-                                                                  << "show.gif"
+        QTest::newRow("TEMP names no folder") << "gone" << QString() << "gone";
+        QTest::newRow("TEMP names a file") << "a file" << QString() << "a file";
+        QTest::newRow("TEMP names a read-only folder") << "read-only" << QString() << "read-only";
+        QTest::newRow("an image missing from the program folder") << QString() << "show.gif"
                                                                   << "program/show.gif";
     }
     void aPreviewThatCannotBeWrittenIsReportedAndLeavesNothing()
@@ -190,6 +189,10 @@ private slots:
         QFETCH(QString, named);
         QTemporaryDir test;
         TestFiles::Write(test.filePath("a file"), "not a folder");
+        QVERIFY(QDir(test.path()).mkdir("read-only"));
+        QVERIFY(QFile::setPermissions(test.filePath("read-only"), QFile::ReadOwner | QFile::ExeOwner));
+        if (tempEntry == "read-only" && ::access(QFile::encodeName(test.filePath(tempEntry)).constData(), W_OK) == 0)
+            QSKIP("permission bits do not stop this user (root) from writing");
         QVERIFY(QDir().mkpath(test.filePath("program")));
         for (const auto& name : PreviewFiles()) {
             if (name == "preview.htm" || name == missingImage) continue;

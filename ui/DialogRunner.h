@@ -4,7 +4,8 @@ class QDialog;
 
 namespace pictavelo {
 
-// Runs the program's own modal dialogs (the tip of the day, the About box): as modal
+// Runs the program's own modal dialogs (the tip of the day, the About box, the design
+// preview): as modal
 // dialogs in the program, answered at once in tests.
 class DialogRunner {
 public:

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "preview/ShowDesignPreview.h"
 #include "ui/About.h"
 #include "ui/AlbumForm.h"
 #include "ui/CreateAlbumRunner.h"
@@ -106,7 +107,7 @@ void Main::BuildMenus()
 
     auto* actions = addMenu("mnuOptions", "&Actions");
     createAlbumItem_ = addItem(actions, "mnuMake", "&Create Album", &Main::CreateAlbum);
-    previewItem_ = addItem(actions, "mnuPreview", "&Preview", nullptr);
+    previewItem_ = addItem(actions, "mnuPreview", "&Preview", &Main::ShowPreview);
 
     auto* settings = addMenu("mnuSettings", "&Settings");
     saveDefaultsItem_ = addItem(settings, "mnuDefault", "Save &Current Settings As Default", &Main::SaveDefaults);
@@ -238,6 +239,11 @@ void Main::ShowProgressRow(bool shown)
         progressBox_->hide();
         progressLabel_->hide();
     }
+}
+
+void Main::ShowPreview()
+{
+    ShowDesignPreview(settings_, services_.programFolder, services_.messages, services_.dialogRunner, this);
 }
 
 void Main::SaveDefaults() { services_.store.SaveCurrentSettingsAsDefault(settings_); }

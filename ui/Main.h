@@ -30,7 +30,7 @@ struct MainServices {
     SettingsStore& store;
     UserMessages& messages;     // the window's message boxes, also those of Create Album
     DialogPlatform& dialogs;    // the choosers, the input box and the caption window
-    DialogRunner& dialogRunner;  // runs the tip of the day and the About box
+    DialogRunner& dialogRunner;  // runs the tip of the day, the About box and the preview
     std::string programFolder;  // icons, Themes, tips.txt and the help pages
     ProgressReporter* workerProgress = nullptr;  // also told of Create Album's progress, on its worker
 };
@@ -74,6 +74,7 @@ private:
     void NewAlbum();
     void Exit();
     void CreateAlbum();
+    void ShowPreview();
     void SaveDefaults();
     void RestoreDefaults();
     void ShowHelpTopics();

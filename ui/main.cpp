@@ -85,6 +85,8 @@ int CreateAlbumAndQuit(RegistryFile& registry, const std::string& programFolder,
 
 int main(int argc, char** argv)
 {
+    // The embedded browser shares the windows' graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Pictavelo");
     QApplication::setApplicationVersion(QLatin1StringView(kProgramVersion));

@@ -4,19 +4,51 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QTimer>
 
+#include "preview/Preview.h"
 #include "ui/Main.h"
 
 namespace pictavelo {
+
+namespace {
+
+// Whether the window shows anything but one colour.
+bool ShowsMoreThanABackground(QWidget& window)
+{
+    const auto image = window.grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return true;
+    return false;
+}
+
+// The preview's page loads and is drawn after its window has opened: it is pictured once
+// the window shows it, or after a minute.
+void WaitForPage(Preview& preview)
+{
+    QEventLoop drawing;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &drawing, [&] {
+        if (!preview.Browser().Page().isLoading() && ShowsMoreThanABackground(preview)) drawing.quit();
+    });
+    look.start(100);
+    QTimer::singleShot(60000, &drawing, &QEventLoop::quit);
+    drawing.exec();
+}
+
+}  // namespace
 
 ScreenshotTour::ScreenshotTour(QString folder) : folder_(std::move(folder)) { QDir().mkpath(folder_); }
 
 void ScreenshotTour::Run(QDialog& dialog)
 {
     dialog.show();
+    if (auto* preview = qobject_cast<Preview*>(&dialog)) WaitForPage(*preview);
     Save(dialog);
     dialog.close();
 }
@@ -34,6 +66,7 @@ bool ScreenshotTour::Visit(Main& window)
     Save(window, "Main-creating");
     progress->hide();
     label->hide();
+    window.findChild<QAction*>("mnuPreview")->trigger();
     window.findChild<QAction*>("mnuAbout")->trigger();
     window.findChild<QAction*>("mnuTopics")->trigger();
     if (auto* help = window.Help().Window()) Save(*help);

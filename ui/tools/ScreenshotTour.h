@@ -12,8 +12,8 @@ class Main;
 
 // For checking the look of the windows without a person: saves a picture of every
 // dialog it is asked to run (and closes it again), then of the main window (also with the
-// progress row of Create Album shown), the About box and the help window, as
-// "<objectName>.png" in one folder.
+// progress row of Create Album shown), the design preview, the About box and the help
+// window, as "<objectName>.png" in one folder.
 class ScreenshotTour final : public DialogRunner {
 public:
     explicit ScreenshotTour(QString folder);

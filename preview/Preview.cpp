@@ -1,0 +1,33 @@
+#include "preview/Preview.h"
+
+#include <QVBoxLayout>
+
+namespace pictavelo {
+
+namespace {
+
+// The size the window takes when it is no longer maximised: 8820 by 6000 twips.
+constexpr QSize kRestoredSize(588, 400);
+
+}  // namespace
+
+Preview::Preview(const std::filesystem::path& page, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      browser_(new WebBrowser(this))
+{
+    setObjectName("Preview");
+    setWindowTitle("Pictavelo Page Design Preview");
+    // The owner carries the program's icon; a dialog of its own stays out of the task bar.
+    if (owner) setWindowIcon(owner->windowIcon());
+    setWindowModality(Qt::ApplicationModal);
+    browser_->setObjectName("WebBrowser1");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    resize(kRestoredSize);
+    setWindowState(Qt::WindowMaximized);
+    browser_->Page().Navigate(page);
+}
+
+}  // namespace pictavelo

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "editor/Edit.h"
 #include "ui/About.h"
 #include "ui/AlbumForm.h"
 #include "ui/CreateAlbumRunner.h"
@@ -96,12 +97,12 @@ void Main::BuildMenus()
 
     auto* file = addMenu("mnuFile", "&File");
     addItem(file, "mnuFileNew", "&New", &Main::NewAlbum)->setShortcut(Qt::CTRL | Qt::Key_N);
-    addItem(file, "mnuFileOpen", "&Open for Edit...", nullptr);
+    addItem(file, "mnuFileOpen", "&Open for Edit...", &Main::ChooseAlbumToEdit);
     addSeparator(file, "mnuS1");
     addItem(file, "mnuExit", "E&xit", &Main::Exit)->setShortcut(Qt::CTRL | Qt::Key_Q);
 
     editMenu_ = addMenu("mnuEdit", "&Edit");
-    editAlbumItem_ = addItem(editMenu_, "mnuEditAlbum", "&Album...", nullptr);
+    editAlbumItem_ = addItem(editMenu_, "mnuEditAlbum", "&Album...", &Main::EditAlbum);
 
     auto* actions = addMenu("mnuOptions", "&Actions");
     createAlbumItem_ = addItem(actions, "mnuMake", "&Create Album", &Main::CreateAlbum);
@@ -198,6 +199,24 @@ void Main::NewAlbum()
     settings_.SetAudioFile({});
     services_.store.LoadDefaultSettings(settings_);
     form_->ShowSettings();
+}
+
+void Main::ChooseAlbumToEdit()
+{
+    if (!pickers_.ChooseAlbumToEdit()) return;
+    form_->ShowSettings();
+    OpenForEdit(settings_.AlbumPath());
+}
+
+void Main::OpenForEdit(const std::string& page) { ShowEditor(page, &Main::NewAlbum); }
+
+void Main::EditAlbum() { ShowEditor(albumToEdit_, nullptr); }
+
+void Main::ShowEditor(const std::string& page, void (Main::*after)())
+{
+    auto* editor = new Edit(page, services_.messages, services_.dialogs, this);
+    if (after) connect(editor, &Edit::closed, this, after);
+    editor->Start();
 }
 
 void Main::Exit()

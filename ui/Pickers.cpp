@@ -51,6 +51,20 @@ void Pickers::ChooseAlbumFile()
     settings_.SetAlbumPath(dialog_.FileName);
 }
 
+bool Pickers::ChooseAlbumToEdit()
+{
+    dialog_.CancelError = true;
+    dialog_.DialogTitle = "Open Album";
+    dialog_.DefaultExt = "htm";
+    dialog_.Flags = kOpenFlags;
+    dialog_.Filter = "HTML Files|*.htm;*.html";
+    dialog_.FileName.clear();
+    dialog_.InitDir = Root();
+    if (dialog_.ShowOpen() == Outcome::Cancelled) return false;
+    settings_.SetAlbumPath(dialog_.FileName);
+    return true;
+}
+
 void Pickers::ChooseCoverPhoto()
 {
     dialog_.CancelError = true;

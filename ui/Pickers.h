@@ -24,6 +24,8 @@ public:
     void ChooseAlbumFile();
     // A cancel removes the cover photo.
     void ChooseCoverPhoto();
+    // An album page to open in the editor, which becomes the album file; false on a cancel.
+    bool ChooseAlbumToEdit();
     // A cancel, or a file whose name does not end in exactly "gif", removes the background image.
     void ChooseBackgroundImage();
     // A cancel removes the sound.

@@ -122,7 +122,7 @@ void Edit::OnNavigateComplete(const QUrl& location, bool loaded)
         return;
     }
     browser1_->Page().Content(Name(Vocabulary::kPageTypeMeta),
-                              [this, location](std::optional<QString> pageType) { TakeInPage(location, pageType); });
+                              [this, location](const std::optional<QString>& pageType) { TakeInPage(location, pageType); });
 }
 
 void Edit::TakeInPage(const QUrl& location, const std::optional<QString>& pageType)
@@ -153,7 +153,7 @@ void Edit::Save()
     SaveThen([this](bool saved) { emit saveFinished(saved); });
 }
 
-void Edit::SaveThen(std::function<void(bool saved)> done)
+void Edit::SaveThen(const std::function<void(bool saved)>& done)
 {
     if (!photoPageShown_) {
         done(false);
@@ -167,13 +167,13 @@ void Edit::SaveThen(std::function<void(bool saved)> done)
         return;
     }
     // The twin takes the caption the photo page shows; then both are read and written.
-    browser1_->Page().InnerText(kCaption, [this, path, twinPath, done](std::optional<QString> caption) {
+    browser1_->Page().InnerText(kCaption, [this, path, twinPath, done](const std::optional<QString>& caption) {
         if (!caption) return SaveFailed(done);
         browser2_->Page().SetInnerText(kCaption, *caption, [this, path, twinPath, done](bool found) {
             if (!found) return SaveFailed(done);
-            browser1_->Page().RootOuterHtml([this, path, twinPath, done](std::optional<QString> page) {
+            browser1_->Page().RootOuterHtml([this, path, twinPath, done](const std::optional<QString>& page) {
                 if (!page) return SaveFailed(done);
-                browser2_->Page().RootOuterHtml([this, path, twinPath, page, done](std::optional<QString> twin) {
+                browser2_->Page().RootOuterHtml([this, path, twinPath, page, done](const std::optional<QString>& twin) {
                     try {
                         // The photo page first: a twin that can't be written leaves it saved.
                         PageFile::Save(*path, page->toStdString());
@@ -204,7 +204,7 @@ void Edit::EditCaption()
         messages_.Show({kCaptionOnPhotoPageOnly, "Pictavelo", MessageIcon::Information});
         return;
     }
-    browser1_->Page().InnerText(kCaption, [this](std::optional<QString> caption) {
+    browser1_->Page().InnerText(kCaption, [this](const std::optional<QString>& caption) {
         if (!caption) return;
         Later([this, caption = *caption] {
             const auto edited = dialogs_.EditCaption(this, caption.toStdString());
@@ -221,7 +221,7 @@ void Edit::EditTitle()
         messages_.Show({kTitleOnPhotoPageOnly, "Pictavelo", MessageIcon::Information});
         return;
     }
-    browser1_->Page().InnerText(kPhotoName, [this](std::optional<QString> title) {
+    browser1_->Page().InnerText(kPhotoName, [this](const std::optional<QString>& title) {
         Later([this, title = title.value_or(QString())] {
             const auto answer = dialogs_.InputBox(this, kTitlePrompt, "Pictavelo", title.toStdString());
             // A title cannot be emptied.

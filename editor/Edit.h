@@ -62,7 +62,7 @@ private:
     void BeforeHiddenNavigate(BeforeNavigation& navigation) const;
 
     // Writes the photo page and then its twin; done learns whether both were written.
-    void SaveThen(std::function<void(bool saved)> done);
+    void SaveThen(const std::function<void(bool saved)>& done);
     void SaveFailed(const std::function<void(bool)>& done);
     // Runs next once the page shown may go: at once without changes, else after the user
     // has had them saved or dropped; not at all when the user stays.

@@ -203,12 +203,15 @@ void Main::NewAlbum()
 
 void Main::ChooseAlbumToEdit()
 {
-    if (!pickers_.ChooseAlbumToEdit()) return;
-    form_->ShowSettings();
-    OpenForEdit(settings_.AlbumPath());
+    if (const auto page = pickers_.ChooseAlbumToEdit()) OpenForEdit(*page);
 }
 
-void Main::OpenForEdit(const std::string& page) { ShowEditor(page, &Main::NewAlbum); }
+void Main::OpenForEdit(const std::string& page)
+{
+    settings_.SetAlbumPath(page);
+    form_->ShowSettings();
+    ShowEditor(page, &Main::NewAlbum);
+}
 
 void Main::EditAlbum() { ShowEditor(albumToEdit_, nullptr); }
 

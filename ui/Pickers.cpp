@@ -51,7 +51,7 @@ void Pickers::ChooseAlbumFile()
     settings_.SetAlbumPath(dialog_.FileName);
 }
 
-bool Pickers::ChooseAlbumToEdit()
+std::optional<std::string> Pickers::ChooseAlbumToEdit()
 {
     dialog_.CancelError = true;
     dialog_.DialogTitle = "Open Album";
@@ -60,9 +60,8 @@ bool Pickers::ChooseAlbumToEdit()
     dialog_.Filter = "HTML Files|*.htm;*.html";
     dialog_.FileName.clear();
     dialog_.InitDir = Root();
-    if (dialog_.ShowOpen() == Outcome::Cancelled) return false;
-    settings_.SetAlbumPath(dialog_.FileName);
-    return true;
+    if (dialog_.ShowOpen() == Outcome::Cancelled) return std::nullopt;
+    return dialog_.FileName;
 }
 
 void Pickers::ChooseCoverPhoto()

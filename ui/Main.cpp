@@ -213,7 +213,11 @@ void Main::OpenForEdit(const std::string& page)
     ShowEditor(page, &Main::NewAlbum);
 }
 
-void Main::EditAlbum() { ShowEditor(albumToEdit_, nullptr); }
+void Main::EditAlbum()
+{
+    // Unavailable until an album has been created.
+    if (!albumToEdit_.empty()) ShowEditor(albumToEdit_, nullptr);
+}
 
 void Main::ShowEditor(const std::string& page, void (Main::*after)())
 {

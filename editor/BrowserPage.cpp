@@ -116,8 +116,7 @@ void BrowserPage::SetInnerText(const QString& element, const QString& text, Foun
 
 void BrowserPage::RootOuterHtml(TextThen then)
 {
-    RunScript(kRootAsLoaded,
-              [then = std::move(then)](const QVariant& result) { then(TextOf(result)); });
+    RunScript(kRootAsLoaded, [then = std::move(then)](const QVariant& result) { then(TextOf(result)); });
 }
 
 void BrowserPage::RunOnElement(const QString& element, const QString& body, const QString& text,

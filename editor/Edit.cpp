@@ -121,8 +121,9 @@ void Edit::OnNavigateComplete(const QUrl& location, bool loaded)
         TakeInPage(location, std::nullopt);
         return;
     }
-    browser1_->Page().Content(Name(Vocabulary::kPageTypeMeta),
-                              [this, location](const std::optional<QString>& pageType) { TakeInPage(location, pageType); });
+    browser1_->Page().Content(
+        Name(Vocabulary::kPageTypeMeta),
+        [this, location](const std::optional<QString>& pageType) { TakeInPage(location, pageType); });
 }
 
 void Edit::TakeInPage(const QUrl& location, const std::optional<QString>& pageType)
@@ -140,7 +141,8 @@ void Edit::TakeInPage(const QUrl& location, const std::optional<QString>& pageTy
     photoPageShown_ = *pageType == Name(Vocabulary::PageType::kPhoto);
     if (photoPageShown_) {
         hiddenNavigationAllowed_ = true;
-        browser2_->Page().Navigate(QUrl::fromEncoded(QByteArray::fromStdString(Vocabulary::SlideShowTwin(Encoded(location)))));
+        const auto page = Encoded(location.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment));
+        browser2_->Page().Navigate(QUrl::fromEncoded(QByteArray::fromStdString(Vocabulary::SlideShowTwin(page))));
         hiddenNavigationAllowed_ = false;
     }
     emit pageShown(location);

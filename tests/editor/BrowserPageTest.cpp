@@ -33,7 +33,8 @@ constexpr char kSizingPage[] =
     "  for (const image of document.images) image.width = 7;\r\n"
     "  document.getElementById('marker').innerText = 'Sized';\r\n"
     "});</script></head>\r\n"
-    "<body><p id=\"marker\">Loading</p><img id=\"free\" src=\"none.jpg\"><img id=\"given\" src=\"none.jpg\" width=\"40\">"
+    "<body><p id=\"marker\">Loading</p><img id=\"free\" src=\"none.jpg\"><img id=\"given\" src=\"none.jpg\" "
+    "width=\"40\">"
     "</body></html>\r\n";
 constexpr char kTargetPage[] =
     "<html><head><title>Target</title></head><body><p id=\"marker\">Target</p></body></html>\r\n";
@@ -245,8 +246,8 @@ private slots:
         BrowserBench bench;
         bench.Navigate("sizing.htm");
         QVERIFY(bench.WaitForCompleted(1));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            BrowserBench::Answer([&](auto then) { bench.Page().InnerText("marker", then); }), Text("Sized"), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(BrowserBench::Answer([&](auto then) { bench.Page().InnerText("marker", then); }),
+                                  Text("Sized"), kPatience);
 
         const auto html = BrowserBench::Answer([&](auto then) { bench.Page().RootOuterHtml(then); });
 

@@ -168,7 +168,10 @@ public:
             QString("Array.from(document.links).find((link) => link.getAttribute('href') === %1[0]).click()")
                 .arg(QString::fromUtf8(literal)));
     }
-    bool WaitUntilClosed() { return QTest::qWaitFor([&] { return !editor; }, kPatience); }
+    bool WaitUntilClosed()
+    {
+        return QTest::qWaitFor([&] { return !editor; }, kPatience);
+    }
 
     WindowHarness harness;
     QPointer<Edit> editor;
@@ -516,9 +519,8 @@ private slots:
         QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
         const auto photoWidth = [](BrowserPage& page) {
             auto width = std::make_shared<int>(0);
-            page.runJavaScript("document.getElementById('photo').width", [width](const QVariant& value) {
-                *width = value.toInt();
-            });
+            page.runJavaScript("document.getElementById('photo').width",
+                               [width](const QVariant& value) { *width = value.toInt(); });
             return QTest::qWaitFor([&] { return *width != 0; }, kPatience) ? *width : 0;
         };
         // The page has fitted the photo to the screen it is shown on.
@@ -645,7 +647,6 @@ private slots:
 };
 
 }  // namespace pictavelo::test
-
 
 QTEST_MAIN(pictavelo::test::AlbumEditorTest)
 #include "AlbumEditorTest.moc"

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 
 namespace pictavelo {
 
@@ -20,6 +21,34 @@ constexpr char kElementLookup[] = R"((function (name, text) {
     %1
 }))";
 
+// A page's own scripts may size its images to the screen they are shown on (the photo
+// page fits its photo); a saved page must not keep that size. The sizes the file gave
+// are noted once the document is parsed, before the load event runs those scripts, and
+// the serialised root carries them again.
+constexpr char kImageSizesAsLoaded[] = R"(
+const imageSizesAsLoaded = new WeakMap();
+document.addEventListener('DOMContentLoaded', () => {
+    for (const image of document.getElementsByTagName('img'))
+        imageSizesAsLoaded.set(image, {width: image.getAttribute('width'), height: image.getAttribute('height')});
+});
+)";
+
+constexpr char kRootAsLoaded[] = R"((function () {
+    const root = document.documentElement;
+    const copy = root.cloneNode(true);
+    const images = root.getElementsByTagName('img');
+    const copies = copy.getElementsByTagName('img');
+    for (let index = 0; index < images.length; ++index) {
+        const size = imageSizesAsLoaded.get(images[index]);
+        if (size === undefined) continue;
+        for (const attribute of ['width', 'height']) {
+            if (size[attribute] === null) copies[index].removeAttribute(attribute);
+            else copies[index].setAttribute(attribute, size[attribute]);
+        }
+    }
+    return copy.outerHTML;
+})())";
+
 std::optional<QString> TextOf(const QVariant& result)
 {
     if (result.typeId() != QMetaType::QString) return std::nullopt;
@@ -30,6 +59,12 @@ std::optional<QString> TextOf(const QVariant& result)
 
 BrowserPage::BrowserPage(QObject* parent) : QWebEnginePage(parent)
 {
+    QWebEngineScript sizes;
+    sizes.setSourceCode(kImageSizesAsLoaded);
+    sizes.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    sizes.setWorldId(QWebEngineScript::ApplicationWorld);
+    sizes.setRunsOnSubFrames(false);
+    scripts().insert(sizes);
     connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& loading) {
         // A stopped load (one that a later navigation replaced) completes nothing.
         if (loading.status() == QWebEngineLoadingInfo::LoadSucceededStatus) emit navigateComplete2(loading.url(), true);
@@ -81,8 +116,7 @@ void BrowserPage::SetInnerText(const QString& element, const QString& text, Foun
 
 void BrowserPage::RootOuterHtml(TextThen then)
 {
-    RunScript("document.documentElement.outerHTML",
-              [then = std::move(then)](const QVariant& result) { then(TextOf(result)); });
+    RunScript(kRootAsLoaded, [then = std::move(then)](const QVariant& result) { then(TextOf(result)); });
 }
 
 void BrowserPage::RunOnElement(const QString& element, const QString& body, const QString& text,

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "generator/HtmlEncoding.h"
+#include "platform/FileError.h"
 #include "platform/FileSystem.h"
 
 namespace pictavelo::PageFile {
@@ -69,6 +70,10 @@ std::optional<std::string> PathOfLocation(std::string_view location)
 
 std::string SavedText(std::string_view rootHtml) { return HtmlEncoding::AsciiMarkup(rootHtml) + "\r\n"; }
 
-void Save(const std::string& path, std::string_view rootHtml) { FileSystem::ReplaceFile(path, SavedText(rootHtml)); }
+void Save(const std::string& path, std::string_view rootHtml)
+{
+    if (FileSystem::IsReadOnly(path)) throw FileError("Cannot write \"" + path + "\": The page is read-only");
+    FileSystem::ReplaceFile(path, SavedText(rootHtml));
+}
 
 }  // namespace pictavelo::PageFile

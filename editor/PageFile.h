@@ -18,7 +18,8 @@ std::optional<std::string> PathOfLocation(std::string_view location);
 std::string SavedText(std::string_view rootHtml);
 
 // Writes the page beside its file and renames it over the file, so that a failure leaves
-// the page as it was rather than cut short. Throws FileError naming the file.
+// the page as it was rather than cut short. A page marked read-only is left as it is.
+// Throws FileError naming the file.
 void Save(const std::string& path, std::string_view rootHtml);
 
 }  // namespace pictavelo::PageFile

@@ -124,6 +124,13 @@ void ReplaceFile(const std::string& path, std::string_view content)
     SyncFolderOf(path);
 }
 
+bool IsReadOnly(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return false;
+    return (status.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 void CopyFileReplacing(const std::string& source, const std::string& target)
 {
     // Opened without waiting: a FIFO in place of a photo would otherwise hold the run for ever.

@@ -14,6 +14,11 @@ void AppendFile(const std::string& path, std::string_view content);
 // keeps the permissions of the one it replaces.
 void ReplaceFile(const std::string& path, std::string_view content);
 
+// True when a file is there and marked read-only: its owner may not write it, or this user
+// may not.
+// Replacing by rename would go past the mark, and the superuser past any permission.
+bool IsReadOnly(const std::string& path);
+
 // Opens the file for writing with the open flags added to O_WRONLY | O_CREAT. A symbolic link
 // in its place is removed first and a file of its own made instead: nothing is ever written
 // through a link into a file elsewhere. Returns the descriptor, or -1 with errno set.

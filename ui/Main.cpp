@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "editor/Edit.h"
 #include "preview/ShowDesignPreview.h"
 #include "ui/About.h"
 #include "ui/AlbumForm.h"
@@ -98,12 +99,12 @@ void Main::BuildMenus()
 
     auto* file = addMenu("mnuFile", "&File");
     addItem(file, "mnuFileNew", "&New", &Main::NewAlbum)->setShortcut(Qt::CTRL | Qt::Key_N);
-    addItem(file, "mnuFileOpen", "&Open for Edit...", nullptr);
+    addItem(file, "mnuFileOpen", "&Open for Edit...", &Main::ChooseAlbumToEdit);
     addSeparator(file, "mnuS1");
     addItem(file, "mnuExit", "E&xit", &Main::Exit)->setShortcut(Qt::CTRL | Qt::Key_Q);
 
     editMenu_ = addMenu("mnuEdit", "&Edit");
-    editAlbumItem_ = addItem(editMenu_, "mnuEditAlbum", "&Album...", nullptr);
+    editAlbumItem_ = addItem(editMenu_, "mnuEditAlbum", "&Album...", &Main::EditAlbum);
 
     auto* actions = addMenu("mnuOptions", "&Actions");
     createAlbumItem_ = addItem(actions, "mnuMake", "&Create Album", &Main::CreateAlbum);
@@ -202,6 +203,31 @@ void Main::NewAlbum()
     settings_.SetAudioFile({});
     services_.store.LoadDefaultSettings(settings_);
     form_->ShowSettings();
+}
+
+void Main::ChooseAlbumToEdit()
+{
+    if (const auto page = pickers_.ChooseAlbumToEdit()) OpenForEdit(*page);
+}
+
+void Main::OpenForEdit(const std::string& page)
+{
+    settings_.SetAlbumPath(page);
+    form_->ShowSettings();
+    ShowEditor(page, &Main::NewAlbum);
+}
+
+void Main::EditAlbum()
+{
+    // Unavailable until an album has been created.
+    if (!albumToEdit_.empty()) ShowEditor(albumToEdit_, nullptr);
+}
+
+void Main::ShowEditor(const std::string& page, void (Main::*after)())
+{
+    auto* editor = new Edit(page, services_.messages, services_.dialogs, this);
+    if (after) connect(editor, &Edit::closed, this, after);
+    editor->Start();
 }
 
 void Main::Exit()

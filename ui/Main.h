@@ -59,6 +59,9 @@ public:
     const std::string& AlbumToEdit() const { return albumToEdit_; }
     const HtmlHelp& Help() const { return help_; }
 
+    // Opens the editor on an album page as Open for Edit does: New follows its closing.
+    void OpenForEdit(const std::string& page);
+
 signals:
     void createAlbumFinished(pictavelo::CreateAlbumResult::Outcome outcome);
 
@@ -72,6 +75,10 @@ private:
     QWidget* BuildProgressRow(QWidget* parent);
 
     void NewAlbum();
+    void ChooseAlbumToEdit();
+    void EditAlbum();
+    // The editor, modal over the window; after is run when it has closed.
+    void ShowEditor(const std::string& page, void (Main::*after)());
     void Exit();
     void CreateAlbum();
     void ShowPreview();

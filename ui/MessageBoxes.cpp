@@ -27,4 +27,13 @@ bool MessageBoxes::AskYesNo(const Message& question)
     return Run(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+Answer MessageBoxes::AskYesNoCancel(const Message& question)
+{
+    switch (Run(question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;  // also the close box and Escape
+    }
+}
+
 }  // namespace pictavelo

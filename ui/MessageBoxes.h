@@ -9,6 +9,7 @@ class MessageBoxes final : public UserMessages {
 public:
     void Show(const Message& message) override;
     bool AskYesNo(const Message& question) override;
+    Answer AskYesNoCancel(const Message& question) override;
 };
 
 }  // namespace pictavelo

@@ -51,6 +51,19 @@ void Pickers::ChooseAlbumFile()
     settings_.SetAlbumPath(dialog_.FileName);
 }
 
+std::optional<std::string> Pickers::ChooseAlbumToEdit()
+{
+    dialog_.CancelError = true;
+    dialog_.DialogTitle = "Open Album";
+    dialog_.DefaultExt = "htm";
+    dialog_.Flags = kOpenFlags;
+    dialog_.Filter = "HTML Files|*.htm;*.html";
+    dialog_.FileName.clear();
+    dialog_.InitDir = Root();
+    if (dialog_.ShowOpen() == Outcome::Cancelled) return std::nullopt;
+    return dialog_.FileName;
+}
+
 void Pickers::ChooseCoverPhoto()
 {
     dialog_.CancelError = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "settings/AlbumSettings.h"
@@ -24,6 +25,8 @@ public:
     void ChooseAlbumFile();
     // A cancel removes the cover photo.
     void ChooseCoverPhoto();
+    // An album page to open in the editor; nothing on a cancel.
+    std::optional<std::string> ChooseAlbumToEdit();
     // A cancel, or a file whose name does not end in exactly "gif", removes the background image.
     void ChooseBackgroundImage();
     // A cancel removes the sound.

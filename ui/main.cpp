@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QIcon>
 
 #include "ProgramVersion.h"
@@ -21,7 +22,7 @@ using namespace pictavelo;
 
 namespace {
 
-// Options for development and benchmarks; the program itself takes none.
+// Options for development and benchmarks; the program itself takes only a page to edit.
 struct HiddenOptions {
     QCommandLineOption screenshots{"screenshots", "Save pictures of the windows into <folder> and quit.", "folder"};
     QCommandLineOption createAlbumAndQuit{"create-album-and-quit", "Create one album through the window and quit."};
@@ -47,7 +48,8 @@ void StartWithStoreNotices(Main& window, RegistryFile& registry)
     window.Start();
 }
 
-int RunWindow(RegistryFile& registry, const std::string& programFolder)
+// pageToEdit, when not empty, opens in the editor at once, as Open for Edit opens a page.
+int RunWindow(RegistryFile& registry, const std::string& programFolder, const std::string& pageToEdit)
 {
     MessageBoxes messages;
     SettingsStore store(registry, messages);
@@ -55,6 +57,7 @@ int RunWindow(RegistryFile& registry, const std::string& programFolder)
     ModalDialogRunner dialogRunner;
     Main window({store, messages, dialogs, dialogRunner, programFolder});
     StartWithStoreNotices(window, registry);
+    if (!pageToEdit.empty()) window.OpenForEdit(pageToEdit);
     return QApplication::exec();
 }
 
@@ -97,9 +100,14 @@ int main(int argc, char** argv)
 
     QCommandLineParser parser;
     parser.addHelpOption();
+    parser.addPositionalArgument("page", "An album page to open in the editor.", "[PAGE.htm]");
     HiddenOptions options;
     options.AddTo(parser);
     parser.process(app);
+    const auto arguments = parser.positionalArguments();
+    if (arguments.size() > 1) parser.showHelp(2);
+    // The name's own bytes, whatever the locale makes of them.
+    const auto pageToEdit = arguments.isEmpty() ? std::string() : QFile::encodeName(arguments.front()).toStdString();
 
     RegistryFile registry(RegistryFile::DefaultFolder());
     std::string programFolder;
@@ -113,5 +121,5 @@ int main(int argc, char** argv)
     if (parser.isSet(options.createAlbumAndQuit)) return CreateAlbumAndQuit(registry, programFolder, parser, options);
     if (parser.isSet(options.screenshots))
         return TakeScreenshots(registry, programFolder, parser.value(options.screenshots));
-    return RunWindow(registry, programFolder);
+    return RunWindow(registry, programFolder, pageToEdit);
 }

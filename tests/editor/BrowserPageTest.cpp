@@ -27,6 +27,15 @@ constexpr char kStartPage[] =
 constexpr char kRefreshPage[] =
     "<html><head><meta http-equiv=\"refresh\" content=\"0; url=target.htm\"></head>\r\n"
     "<body><p id=\"marker\">Refresh</p></body></html>\r\n";
+// Sizes its images on load, as the photo page fits its photo to the screen.
+constexpr char kSizingPage[] =
+    "<html><head><script>window.addEventListener('load', function () {\r\n"
+    "  for (const image of document.images) image.width = 7;\r\n"
+    "  document.getElementById('marker').innerText = 'Sized';\r\n"
+    "});</script></head>\r\n"
+    "<body><p id=\"marker\">Loading</p><img id=\"free\" src=\"none.jpg\"><img id=\"given\" src=\"none.jpg\" "
+    "width=\"40\">"
+    "</body></html>\r\n";
 constexpr char kTargetPage[] =
     "<html><head><title>Target</title></head><body><p id=\"marker\">Target</p></body></html>\r\n";
 
@@ -44,7 +53,7 @@ public:
     {
         QDir(temp.path()).mkdir("album folder");
         for (const auto& [name, text] : {std::pair{"start.htm", kStartPage}, std::pair{"refresh.htm", kRefreshPage},
-                                         std::pair{"target.htm", kTargetPage}}) {
+                                         std::pair{"sizing.htm", kSizingPage}, std::pair{"target.htm", kTargetPage}}) {
             QFile file(Path(name));
             if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0) qFatal("Cannot write %s", name);
         }
@@ -230,6 +239,23 @@ private slots:
         found.reset();
         bench.Page().SetInnerText("photoname", text, [&](bool wasFound) { found = wasFound; });
         QTRY_COMPARE_WITH_TIMEOUT(found, std::optional(false), kPatience);
+    }
+
+    void theRootKeepsTheImageSizesTheFileGave()
+    {
+        BrowserBench bench;
+        bench.Navigate("sizing.htm");
+        QVERIFY(bench.WaitForCompleted(1));
+        QTRY_COMPARE_WITH_TIMEOUT(BrowserBench::Answer([&](auto then) { bench.Page().InnerText("marker", then); }),
+                                  Text("Sized"), kPatience);
+
+        const auto html = BrowserBench::Answer([&](auto then) { bench.Page().RootOuterHtml(then); });
+
+        QVERIFY(html && *html);
+        QVERIFY2(html->value().contains(R"(<img id="free" src="none.jpg"><img id="given" src="none.jpg" width="40">)"),
+                 qPrintable(html->value()));
+        // The document shown keeps the sizes its script gave.
+        QVERIFY2(html->value().contains("Sized"), qPrintable(html->value()));
     }
 
     void aContinuationDoesNotOutliveItsPage()

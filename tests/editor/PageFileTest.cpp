@@ -6,6 +6,7 @@
 
 #include "TestHelpers.h"
 #include "editor/PageFile.h"
+#include "platform/FileError.h"
 
 namespace pictavelo {
 namespace {
@@ -69,6 +70,24 @@ TEST(SavedPageTest, ReplacesThePageWholeAndKeepsItsPermissions)
     EXPECT_EQ(fs::status(page).permissions(), fs::perms(0644));
     EXPECT_EQ(test::TreeContents(folder.Path()).size(), 1u) << "no temporary file stays behind";
 }
+
+class ReadOnlyPageTest : public testing::TestWithParam<fs::perms> {};
+
+TEST_P(ReadOnlyPageTest, IsLeftAsItIs)
+{
+    TemporaryFolder folder;
+    const auto page = folder / "0001.htm";
+    test::WriteFile(page, "<html>old</html>\r\n");
+    fs::permissions(page, GetParam());
+
+    EXPECT_THROW(PageFile::Save(page, "<html>new</html>"), FileError);
+
+    EXPECT_EQ(test::ReadFile(page), "<html>old</html>\r\n");
+    EXPECT_EQ(test::TreeContents(folder.Path()).size(), 1u);
+}
+
+// Read-only for everyone, and for its owner alone.
+INSTANTIATE_TEST_SUITE_P(Permissions, ReadOnlyPageTest, testing::Values(fs::perms(0444), fs::perms(0466)));
 
 }  // namespace
 }  // namespace pictavelo

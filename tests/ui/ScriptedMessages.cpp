@@ -17,6 +17,15 @@ bool ScriptedMessages::AskYesNo(const Message& question)
     return answer;
 }
 
+Answer ScriptedMessages::AskYesNoCancel(const Message& question)
+{
+    questions_.push_back(question);
+    if (threeWayAnswers_.empty()) return Answer::Yes;
+    const auto answer = threeWayAnswers_.front();
+    threeWayAnswers_.pop_front();
+    return answer;
+}
+
 std::vector<std::string> ScriptedMessages::ShownTexts() const
 {
     std::vector<std::string> texts;

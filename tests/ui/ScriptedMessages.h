@@ -14,8 +14,11 @@ class ScriptedMessages final : public UserMessages {
 public:
     void Show(const Message& message) override;
     bool AskYesNo(const Message& question) override;
+    pictavelo::Answer AskYesNoCancel(const Message& question) override;
 
     void Answer(bool yes) { answers_.push_back(yes); }
+    // For Yes/No/Cancel questions, which are answered Yes when none is queued.
+    void AnswerThreeWay(pictavelo::Answer answer) { threeWayAnswers_.push_back(answer); }
     // Called with each message as it is shown, to look at the window at that moment.
     void OnShow(std::function<void(const Message&)> look) { look_ = std::move(look); }
 
@@ -28,6 +31,7 @@ private:
     std::vector<Message> shown_;
     std::vector<Message> questions_;
     std::deque<bool> answers_;
+    std::deque<pictavelo::Answer> threeWayAnswers_;
     std::function<void(const Message&)> look_;
 };
 

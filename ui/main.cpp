@@ -8,7 +8,7 @@
 #include "ProgramVersion.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
-#include "settings/RegistryFile.h"
+#include "platform/posix/RegistryFile.h"
 #include "settings/SettingsStore.h"
 #include "ui/Main.h"
 #include "ui/MessageBoxes.h"

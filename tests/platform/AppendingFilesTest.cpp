@@ -91,6 +91,9 @@ TEST(AppendingFilesTest, AFileThatCannotBeOpenedIsNamedInTheError)
 }
 TEST(AppendingFilesTest, ALinkInPlaceOfTheFileIsReplacedNotWrittenThrough)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "making symbolic links takes a privilege on Windows";
+#endif
     TemporaryFolder temp;
     WriteFile(temp.Path() / "theirs.txt", "theirs\n");
     fs::create_symlink(temp.Path() / "theirs.txt", temp.Path() / "a.txt");

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "settings/Registry.h"
+
+namespace pictavelo {
+
+// The system's registry through its wide (W) functions. Its return codes are the codes of
+// Registry.h. Text (REG_SZ) is stored as the registry stores it, in UTF-16 with a terminating
+// NUL, and read back as UTF-8 without it; data of every other type passes byte for byte.
+class RegistryOfWindows final : public Registry {
+public:
+    OpenedKey OpenKey(RegistryRoot root, std::string_view subkey) override;
+    OpenedKey CreateKey(RegistryRoot root, std::string_view subkey) override;
+    QueriedValue QueryValue(RegistryKey key, std::string_view valueName, std::span<char> buffer) override;
+    RegistryStatus SetValue(RegistryKey key, std::string_view valueName, RegistryValueType type,
+                            std::string_view data) override;
+    RegistryStatus CloseKey(RegistryKey key) override;
+};
+
+}  // namespace pictavelo

@@ -200,7 +200,7 @@ TEST_F(AlbumFixture, TellsWhereTheAlbumIsThenHidesTheProgress)
 
     std::vector<std::string> texts;
     for (const auto& report : progress.reports) texts.push_back(report.text);
-    const auto beach = (Photos() / "1 Beach.jpg").string(), pier = (Photos() / "Sub/2 Pier.jpg").string();
+    const auto beach = (Photos() / "1 Beach.jpg").string(), pier = CoreText(Below(Photos(), "Sub/2 Pier.jpg"));
     EXPECT_EQ(texts, (std::vector<std::string>{"Pass: 1 " + beach, "Pass: 1 " + pier, "Pass: 2 " + beach,
                                                "Pass: 2 " + pier, "Pass: 3 " + beach, "Pass: 3 " + pier,
                                                "Pass: 4 " + beach, "Pass: 4 " + pier}));

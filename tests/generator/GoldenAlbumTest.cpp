@@ -55,6 +55,11 @@ class GoldenAlbumTest : public AlbumFixture, public testing::WithParamInterface<
 
 TEST_P(GoldenAlbumTest, WritesTheExpectedFiles)
 {
+#ifdef _WIN32
+    const std::string fixture = GetParam().fixture;
+    if (fixture == "awkward-names") GTEST_SKIP() << "names with ?, <, > or \" can't be made on Windows";
+    if (fixture == "non-ascii-names") GTEST_SKIP() << "Windows names are UTF-16: a Latin-1 name can't be made there";
+#endif
     const auto photos = temp.Path() / "Holiday";
     fs::create_directories(photos);
     MakePhotos(photos, GetParam().photos);

@@ -43,7 +43,9 @@ TEST_P(AppendingFilesInterleaving, EveryFileGetsItsAppendsInOrder)
         AppendingFiles files(GetParam().openAtMost);
         int number = 0;
         for (const char file : GetParam().order) {
-            const auto line = std::string(1, file) + std::to_string(++number) + "\n";
+            // Built piece by piece: GCC 12 warns falsely (-Wrestrict) on the sum of these temporaries.
+            std::string line(1, file);
+            line += std::to_string(++number) + "\n";
             files.Append(temp / (std::string(1, file) + ".txt"), line);
             expected[file] += line;
         }
@@ -110,6 +112,9 @@ TEST(AppendingFilesTest, ALinkInPlaceOfTheFileIsReplacedNotWrittenThrough)
 // /dev/full opens but takes no byte, as a full disk would.
 TEST(AppendingFilesTest, AFailedWriteStillWritesAndClosesTheOtherFiles)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the failing file is /dev/full and the open files are counted in /proc, both Linux's";
+#endif
     TemporaryFolder temp;
     const auto descriptorsBefore = OpenDescriptors();
     {
@@ -132,6 +137,9 @@ TEST(AppendingFilesTest, AFailedWriteStillWritesAndClosesTheOtherFiles)
 
 TEST(AppendingFilesTest, AFailedEvictionLeavesTheCacheUsable)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the failing file is /dev/full and the open files are counted in /proc, both Linux's";
+#endif
     TemporaryFolder temp;
     const auto descriptorsBefore = OpenDescriptors();
     {

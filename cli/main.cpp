@@ -21,15 +21,10 @@
 #include "platform/Console.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
+#include "platform/SystemRegistry.h"
 #include "preview/DesignPreview.h"
 #include "settings/SettingsStore.h"
 #include "settings/StoredSettings.h"
-
-#ifdef _WIN32
-#include "platform/windows/RegistryOfWindows.h"
-#else
-#include "platform/posix/RegistryFile.h"
-#endif
 
 using namespace pictavelo;
 
@@ -142,6 +137,7 @@ int Run(int argc, char** argv)
     try {
         auto arguments = Console::Arguments(argc, argv);
         std::vector<char*> pointers;
+        pointers.reserve(arguments.size());
         for (auto& argument : arguments) pointers.push_back(argument.data());
         app.parse(int(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
@@ -150,12 +146,8 @@ int Run(int argc, char** argv)
     }
 
     ConsoleMessages messages(yes);
-#ifdef _WIN32
-    RegistryOfWindows registry;
-#else
-    RegistryFile registry(RegistryFile::DefaultFolder());
+    SystemRegistry registry;
     registry.SetNoticeHandler([&messages](const std::string& notice) { messages.Show({.text = notice}); });
-#endif
     SettingsStore store(registry, messages);
     AlbumSettings settings;
     store.LoadDefaultSettings(settings);

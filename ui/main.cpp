@@ -8,7 +8,7 @@
 #include "ProgramVersion.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
-#include "platform/posix/RegistryFile.h"
+#include "platform/SystemRegistry.h"
 #include "settings/SettingsStore.h"
 #include "ui/Main.h"
 #include "ui/MessageBoxes.h"
@@ -41,13 +41,13 @@ struct HiddenOptions {
 
 // The store's notices go to the window's status bar: they need no answer, and the window
 // is not yet shown when the store reads the file at start-up.
-void StartWithStoreNotices(Main& window, RegistryFile& registry)
+void StartWithStoreNotices(Main& window, SystemRegistry& registry)
 {
     registry.SetNoticeHandler([&window](const std::string& notice) { window.ShowStatus(notice); });
     window.Start();
 }
 
-int RunWindow(RegistryFile& registry, const std::string& programFolder)
+int RunWindow(SystemRegistry& registry, const std::string& programFolder)
 {
     MessageBoxes messages;
     SettingsStore store(registry, messages);
@@ -58,7 +58,7 @@ int RunWindow(RegistryFile& registry, const std::string& programFolder)
     return QApplication::exec();
 }
 
-int TakeScreenshots(RegistryFile& registry, const std::string& programFolder, const QString& folder)
+int TakeScreenshots(SystemRegistry& registry, const std::string& programFolder, const QString& folder)
 {
     MessageBoxes messages;
     SettingsStore store(registry, messages);
@@ -69,7 +69,7 @@ int TakeScreenshots(RegistryFile& registry, const std::string& programFolder, co
     return tour.Visit(window) ? 0 : 1;
 }
 
-int CreateAlbumAndQuit(RegistryFile& registry, const std::string& programFolder, const QCommandLineParser& parser,
+int CreateAlbumAndQuit(SystemRegistry& registry, const std::string& programFolder, const QCommandLineParser& parser,
                        const HiddenOptions& options)
 {
     UnattendedRun run(parser.value(options.title).toStdString(), parser.value(options.photos).toStdString(),
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     options.AddTo(parser);
     parser.process(app);
 
-    RegistryFile registry(RegistryFile::DefaultFolder());
+    SystemRegistry registry;
     std::string programFolder;
     try {
         programFolder = FileSystem::ProgramFolder();

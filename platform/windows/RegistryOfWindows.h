@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "settings/Registry.h"
 
 namespace pictavelo {
@@ -9,6 +12,11 @@ namespace pictavelo {
 // NUL, and read back as UTF-8 without it; data of every other type passes byte for byte.
 class RegistryOfWindows final : public Registry {
 public:
+    // The system keeps its registry whole: there is never a damaged store to keep aside and
+    // tell the user about, as the store file's front ends are told.
+    using NoticeHandler = std::function<void(const std::string& notice)>;
+    void SetNoticeHandler(const NoticeHandler&) {}
+
     OpenedKey OpenKey(RegistryRoot root, std::string_view subkey) override;
     OpenedKey CreateKey(RegistryRoot root, std::string_view subkey) override;
     QueriedValue QueryValue(RegistryKey key, std::string_view valueName, std::span<char> buffer) override;

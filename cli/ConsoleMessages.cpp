@@ -1,18 +1,17 @@
 #include "cli/ConsoleMessages.h"
 
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
 
 #include "cli/TerminalText.h"
+#include "platform/Console.h"
 
 namespace pictavelo {
 
 void ConsoleMessages::Show(const Message& message)
 {
     // Clears a progress line the message would otherwise run into.
-    if (isatty(STDERR_FILENO)) std::cerr << "\r\033[K";
+    if (Console::ErrorIsConsole()) std::cerr << "\r\033[K";
     // The program's own caption goes without saying; others (the settings store's) are named.
     if (message.caption != "Pictavelo") std::cerr << TerminalText::Escaped(message.caption) << ": ";
     std::cerr << TerminalText::MessageLines(message.text) << '\n';
@@ -25,7 +24,7 @@ bool ConsoleMessages::AskYesNo(const Message& question)
         std::cerr << " Yes\n";
         return true;
     }
-    if (!isatty(STDIN_FILENO)) {
+    if (!Console::InputIsConsole()) {
         std::cerr << " No (give --yes to answer Yes)\n";
         return false;
     }

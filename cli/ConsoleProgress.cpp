@@ -1,12 +1,12 @@
 #include "cli/ConsoleProgress.h"
 
-#include <unistd.h>
-
 #include <cstdio>
+
+#include "platform/Console.h"
 
 namespace pictavelo {
 
-ConsoleProgress::ConsoleProgress() : onTerminal_(isatty(STDERR_FILENO) != 0) {}
+ConsoleProgress::ConsoleProgress() : onTerminal_(Console::ErrorIsConsole()) {}
 
 void ConsoleProgress::Report(const WalkProgress& progress)
 {

@@ -4,6 +4,9 @@
 #include <optional>
 #include <utility>
 
+#include "platform/NativePath.h"
+#include "platform/PathText.h"
+
 namespace pictavelo {
 
 namespace {
@@ -31,8 +34,11 @@ std::optional<ColourNumber> ParseColour(const std::string& text)
 std::string FullPath(const std::string& path)
 {
     if (path.empty()) return path;
-    auto full = std::filesystem::absolute(path).lexically_normal().string();
-    while (full.size() > 1 && full.back() == '/') full.pop_back();
+    auto full = NativePath::ToUtf8(std::filesystem::absolute(NativePath::FromUtf8(path)).lexically_normal());
+    // A root keeps its separator: "/", and a drive's root "D:\".
+    const bool driveRoot = PathText::kSeparator == '\\' && full.size() > 1 && full[1] == ':';
+    const std::size_t rootSize = driveRoot ? 3 : 1;
+    while (full.size() > rootSize && full.back() == PathText::kSeparator) full.pop_back();
     return full;
 }
 

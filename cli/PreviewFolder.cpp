@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/FileError.h"
+#include "platform/NativePath.h"
 #include "preview/DesignPreview.h"
 
 namespace pictavelo {
@@ -15,7 +16,7 @@ namespace {
 
 bool IsPreviewFile(const fs::directory_entry& entry, std::error_code& error)
 {
-    const auto name = entry.path().filename().string();
+    const auto name = NativePath::ToUtf8(entry.path().filename());
     return std::find(kDesignPreviewFiles.begin(), kDesignPreviewFiles.end(), name) != kDesignPreviewFiles.end() &&
            !fs::is_directory(entry.symlink_status(error));
 }
@@ -30,16 +31,17 @@ bool IsPreviewFile(const fs::directory_entry& entry, std::error_code& error)
 std::string PreviewFolder::Problem() const
 {
     std::error_code error;
-    const auto status = fs::status(path_, error);
+    const auto folderPath = NativePath::FromUtf8(path_);
+    const auto status = fs::status(folderPath, error);
     if (status.type() == fs::file_type::not_found) return {};
     if (error) Fail("Cannot read the folder", path_, error);
     if (!fs::is_directory(status))
         return "\"" + path_ + "\" is not a folder.\r\nPlease give a new or empty folder for the preview.";
     // The first stranger by name, so that the message is the same every time.
     std::string stranger;
-    fs::directory_iterator entry(path_, error);
+    fs::directory_iterator entry(folderPath, error);
     for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
-        const auto name = entry->path().filename().string();
+        const auto name = NativePath::ToUtf8(entry->path().filename());
         if (!IsPreviewFile(*entry, error) && (stranger.empty() || name < stranger)) stranger = name;
     }
     if (error) Fail("Cannot read the folder", path_, error);
@@ -52,20 +54,20 @@ void PreviewFolder::Create()
 {
     std::vector<fs::path> missing;
     std::error_code error;
-    for (fs::path folder = path_; !folder.empty() && !fs::exists(fs::symlink_status(folder, error));
+    for (auto folder = NativePath::FromUtf8(path_); !folder.empty() && !fs::exists(fs::symlink_status(folder, error));
          folder = folder.parent_path())
         missing.push_back(folder);
     for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
         // One that appeared meanwhile is taken, but not removed again.
-        if (fs::create_directory(*folder, error)) made_.push_back(folder->string());
-        else if (error) Fail("Cannot create the folder", folder->string(), error);
+        if (fs::create_directory(*folder, error)) made_.push_back(NativePath::ToUtf8(*folder));
+        else if (error) Fail("Cannot create the folder", NativePath::ToUtf8(*folder), error);
     }
 }
 
 void PreviewFolder::RemoveMadeFolders()
 {
     std::error_code ignored;
-    for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) fs::remove(*folder, ignored);
+    for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) fs::remove(NativePath::FromUtf8(*folder), ignored);
     made_.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "ProgramVersion.h"
 #include "cli/ConsoleMessages.h"
@@ -17,9 +18,11 @@
 #include "cli/TerminalText.h"
 #include "generator/CreateAlbumCommand.h"
 #include "platform/FileError.h"
+#include "platform/Console.h"
 #include "platform/FileSystem.h"
+#include "platform/NativePath.h"
+#include "platform/SystemRegistry.h"
 #include "preview/DesignPreview.h"
-#include "settings/RegistryFile.h"
 #include "settings/SettingsStore.h"
 #include "settings/StoredSettings.h"
 
@@ -75,8 +78,9 @@ int WritePreview(AlbumSettings settings, const std::string& out, UserMessages& m
         }
         folder.Create();
         settings.RefreshDerivedSettings();
-        const auto page = WriteDesignPreview(settings, FileSystem::ProgramFolder(), folder.Path());
-        std::cout << TerminalText::Escaped(page.string()) << '\n';
+        const auto page = WriteDesignPreview(settings, NativePath::FromUtf8(FileSystem::ProgramFolder()),
+                                             NativePath::FromUtf8(folder.Path()));
+        std::cout << TerminalText::Escaped(NativePath::ToUtf8(page)) << '\n';
         return kSucceeded;
     } catch (const FileError& error) {
         folder.RemoveMadeFolders();
@@ -131,14 +135,18 @@ int Run(int argc, char** argv)
     savedDesign.AddTo(*defaults);
 
     try {
-        app.parse(argc, argv);
+        auto arguments = Console::Arguments(argc, argv);
+        std::vector<char*> pointers;
+        pointers.reserve(arguments.size());
+        for (auto& argument : arguments) pointers.push_back(argument.data());
+        app.parse(int(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
         // The parser's own statuses (105 and up) mean nothing to a script: every usage error is one status.
         return app.exit(error) == 0 ? kSucceeded : kUsageError;
     }
 
     ConsoleMessages messages(yes);
-    RegistryFile registry(RegistryFile::DefaultFolder());
+    SystemRegistry registry;
     registry.SetNoticeHandler([&messages](const std::string& notice) { messages.Show({.text = notice}); });
     SettingsStore store(registry, messages);
     AlbumSettings settings;

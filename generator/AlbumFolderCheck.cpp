@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "generator/PageVocabulary.h"
+#include "platform/FileSystem.h"
+#include "platform/NativePath.h"
 #include "platform/PathText.h"
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,8 +23,9 @@ constexpr const char* kSelectAnother = "\r\nPlease select another Album Folder."
 fs::path Resolved(const std::string& path)
 {
     std::error_code error;
-    auto resolved = fs::weakly_canonical(PathText::FolderOnDisk(path), error);
-    return error ? fs::path(PathText::FolderOnDisk(path)).lexically_normal() : resolved;
+    const auto onDisk = NativePath::FromUtf8(PathText::FolderOnDisk(path));
+    auto resolved = fs::weakly_canonical(onDisk, error);
+    return error ? onDisk.lexically_normal() : resolved;
 }
 
 // Whether inner is outer or lies somewhere below it.
@@ -49,10 +50,10 @@ std::string ProblemWithTheName(const AlbumSettings& settings)
 bool HoldsEarlierAlbum(const std::string& albumFolder)
 {
     std::error_code ignored;
-    if (!fs::is_regular_file(PathText::Join(albumFolder, Folder::kStyles, PageVocabulary::kStyleSheet), ignored))
-        return false;
+    const auto styleSheet = PathText::Join(albumFolder, Folder::kStyles, PageVocabulary::kStyleSheet);
+    if (!fs::is_regular_file(NativePath::FromUtf8(styleSheet), ignored)) return false;
     return std::all_of(PageVocabulary::Icon::kAll.begin(), PageVocabulary::Icon::kAll.end(), [&](auto icon) {
-        return fs::is_regular_file(PathText::Join(albumFolder, Folder::kBitmaps, icon), ignored);
+        return fs::is_regular_file(NativePath::FromUtf8(PathText::Join(albumFolder, Folder::kBitmaps, icon)), ignored);
     });
 }
 
@@ -85,7 +86,7 @@ std::string ProblemWithTheFolders(const AlbumSettings& settings)
     bool allExist = true;
     for (const auto folder : Folder::kAll) {
         const auto path = PathText::Join(settings.AlbumFolder(), folder);
-        const auto status = fs::symlink_status(path, error);
+        const auto status = fs::symlink_status(NativePath::FromUtf8(path), error);
         if (fs::is_symlink(status)) {
             allExist = false;  // replaced by a folder of the album's own
         } else if (fs::exists(status) && !fs::is_directory(status)) {
@@ -98,17 +99,15 @@ std::string ProblemWithTheFolders(const AlbumSettings& settings)
     if (allExist) return {};
 
     // The nearest folder that exists is where the making starts.
-    auto existing = fs::path(PathText::FolderOnDisk(settings.AlbumFolder()));
+    auto existing = NativePath::FromUtf8(PathText::FolderOnDisk(settings.AlbumFolder()));
     while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
     if (existing.empty()) existing = ".";
     if (!fs::is_directory(existing, error)) {
-        return "Cannot create the folder " + Quoted(existing.string()) + ": " +
+        return "Cannot create the folder " + Quoted(NativePath::ToUtf8(existing)) + ": " +
                std::make_error_code(std::errc::not_a_directory).message() + kSelectAnother;
     }
-    if (::access(existing.c_str(), W_OK | X_OK) != 0) {
-        return "Cannot create folders in " + Quoted(existing.string()) + ": " + std::generic_category().message(errno) +
-               kSelectAnother;
-    }
+    if (const auto cause = FileSystem::WhyNoFoldersCanBeMadeIn(existing); !cause.empty())
+        return "Cannot create folders in " + Quoted(NativePath::ToUtf8(existing)) + ": " + cause + kSelectAnother;
     return {};
 }
 

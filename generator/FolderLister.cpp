@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "platform/FileError.h"
+#include "platform/FileSystem.h"
+#include "platform/NativePath.h"
 #include "platform/PathText.h"
 
 namespace fs = std::filesystem;
@@ -16,8 +18,8 @@ namespace {
 std::string Canonical(const std::string& folder)
 {
     std::error_code error;
-    const auto canonical = fs::canonical(PathText::FolderOnDisk(folder), error);
-    return error ? folder : canonical.string();
+    const auto canonical = fs::canonical(NativePath::FromUtf8(PathText::FolderOnDisk(folder)), error);
+    return error ? folder : NativePath::ToUtf8(canonical);
 }
 
 [[noreturn]] void CannotRead(const std::string& folder, const std::error_code& error)
@@ -37,8 +39,8 @@ FolderLister::FolderLister(const std::string& root, const std::vector<std::strin
 bool FolderLister::IsLinkIntoTree(const std::string& path, const std::string& canonical) const
 {
     std::error_code error;
-    if (!fs::is_symlink(PathText::FolderOnDisk(path), error)) return false;
-    const auto relative = fs::path(canonical).lexically_relative(root_);
+    if (!fs::is_symlink(NativePath::FromUtf8(PathText::FolderOnDisk(path)), error)) return false;
+    const auto relative = NativePath::FromUtf8(canonical).lexically_relative(NativePath::FromUtf8(root_));
     return !relative.empty() && *relative.begin() != "..";
 }
 
@@ -49,11 +51,11 @@ const FolderListing& FolderLister::List(const std::string& folder)
     FolderListing listing;
     std::vector<std::string> folderNames;
     std::error_code error;
-    fs::directory_iterator entry(PathText::FolderOnDisk(folder), error);
+    fs::directory_iterator entry(NativePath::FromUtf8(PathText::FolderOnDisk(folder)), error);
     if (error) CannotRead(folder, error);
     for (const fs::directory_iterator end; entry != end; entry.increment(error)) {
-        auto name = entry->path().filename().string();
-        if (name.starts_with('.')) continue;
+        if (FileSystem::IsHidden(*entry)) continue;
+        auto name = NativePath::ToUtf8(entry->path().filename());
         // The types come from the listing itself; only a link costs a look at its target.
         std::error_code typeError;
         const bool isFolder = entry->is_directory(typeError);

@@ -14,7 +14,7 @@ struct FolderListing {
 
 // Lists the photo tree for the walk. Each folder is read from disk once and then answered
 // from memory, so all four passes see the same tree in the same order. Hidden entries
-// (names starting with ".") are left out, and so is a symbolic link to a folder inside the
+// (FileSystem::IsHidden) are left out, and so is a symbolic link to a folder inside the
 // tree (that folder is walked under its own name), any folder the walk has already met
 // through another path (a symbolic link loop would otherwise never end) and any of the
 // excluded folders (the album's own output).

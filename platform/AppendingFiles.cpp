@@ -1,15 +1,10 @@
 #include "platform/AppendingFiles.h"
 
-#include <cerrno>
 #include <exception>
-#include <system_error>
 #include <utility>
 
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace pictavelo {
 
@@ -17,22 +12,9 @@ namespace {
 
 constexpr std::size_t kWriteAtLeast = std::size_t{64} * 1024;
 
-[[noreturn]] void Fail(const std::string& path, int error)
+void WriteOut(const std::string& path, FileSystem::FileHandle file, std::string& pending)
 {
-    throw FileError("Cannot write \"" + path + "\": " + std::generic_category().message(error));
-}
-
-void WriteOut(const std::string& path, int descriptor, std::string& pending)
-{
-    std::string_view left = pending;
-    while (!left.empty()) {
-        const auto written = ::write(descriptor, left.data(), left.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            Fail(path, errno);
-        }
-        left.remove_prefix(std::size_t(written));
-    }
+    FileSystem::WriteAll(file, pending, path);
     pending.clear();
 }
 
@@ -58,15 +40,13 @@ void AppendingFiles::Append(const std::string& path, std::string_view text)
             files_.pop_back();
             Close(evicted);
         }
-        const int descriptor = FileSystem::OpenForWriting(path, O_APPEND);
-        if (descriptor < 0) Fail(path, errno);
-        files_.push_front({path, descriptor, {}});
+        files_.push_front({path, FileSystem::OpenForAppending(path), {}});
     } else if (file != files_.begin()) {
         files_.splice(files_.begin(), files_, file);
     }
     auto& current = files_.front();
     current.pending.append(text);
-    if (current.pending.size() >= kWriteAtLeast) WriteOut(current.path, current.descriptor, current.pending);
+    if (current.pending.size() >= kWriteAtLeast) WriteOut(current.path, current.file, current.pending);
 }
 
 // A failing file does not keep the others from being written and closed; the first
@@ -88,14 +68,14 @@ void AppendingFiles::Flush()
 
 void AppendingFiles::Close(OpenFile& file)
 {
-    const int descriptor = std::exchange(file.descriptor, -1);
+    const auto open = std::exchange(file.file, kClosed);
     try {
-        WriteOut(file.path, descriptor, file.pending);
+        WriteOut(file.path, open, file.pending);
     } catch (const FileError&) {
-        ::close(descriptor);
+        FileSystem::CloseAfterFailure(open);
         throw;
     }
-    if (::close(descriptor) != 0) Fail(file.path, errno);
+    FileSystem::Close(open, file.path);
 }
 
 }  // namespace pictavelo

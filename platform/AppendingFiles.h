@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileSystem.h"
+
 namespace pictavelo {
 
 // Appends to many files, a few at a time: the most recently used files stay open with
@@ -23,9 +25,11 @@ public:
 private:
     struct OpenFile {
         std::string path;
-        int descriptor;
+        FileSystem::FileHandle file;
         std::string pending;
     };
+
+    static constexpr FileSystem::FileHandle kClosed = -1;
 
     void Close(OpenFile& file);
 

@@ -1,197 +1,42 @@
 #include "platform/FileSystem.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <utility>
 
 #include "platform/FileError.h"
+#include "platform/NativePath.h"
 #include "platform/PathText.h"
-
-#ifdef _WIN32
-#error "FileSystem needs its Windows implementation"
-#endif
-
-#include <fcntl.h>
-#include <sys/sendfile.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
-// Albums hold several files per photo, so these go straight to the system calls: every
-// call saved per file counts a hundred thousand times.
+// The file operations that std::filesystem does alike on every platform.
 namespace pictavelo::FileSystem {
-
-namespace {
-
-[[noreturn]] void Fail(const std::string& what, const std::string& path, int error)
-{
-    throw FileError(what + " \"" + path + "\": " + std::generic_category().message(error));
-}
-
-// Closes the descriptor when it goes out of scope; Close reports the result.
-class Descriptor {
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor()
-    {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int Get() const { return descriptor_; }
-    bool Close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
-
-private:
-    int descriptor_;
-};
-
-void WriteAll(int descriptor, std::string_view content, const std::string& path)
-{
-    while (!content.empty()) {
-        const auto written = ::write(descriptor, content.data(), content.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot write", path, errno);
-        }
-        content.remove_prefix(std::size_t(written));
-    }
-}
-
-void Put(const std::string& path, std::string_view content, int flags)
-{
-    Descriptor file(OpenForWriting(path, flags));
-    if (file.Get() < 0) Fail("Cannot write", path, errno);
-    WriteAll(file.Get(), content, path);
-    // Some file systems report a full disk only when the file is closed.
-    if (!file.Close()) Fail("Cannot write", path, errno);
-}
-
-// Makes a rename in the file's folder survive a power cut. The rename has happened already, so
-// a failure here changes nothing the caller could act on.
-void SyncFolderOf(const std::string& path)
-{
-    const Descriptor folder(::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() >= 0) ::fsync(folder.Get());
-}
-
-}  // namespace
-
-// O_NOFOLLOW costs nothing on the usual path; only a link in the way takes the second open.
-int OpenForWriting(const std::string& path, int flags)
-{
-    constexpr int kWriting = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
-    const int descriptor = ::open(path.c_str(), kWriting | flags, 0666);
-    if (descriptor >= 0 || errno != ELOOP) return descriptor;
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) return -1;
-    if (!S_ISLNK(status.st_mode)) {
-        errno = ELOOP;  // the loop lies in a folder on the way
-        return -1;
-    }
-    if (::unlink(path.c_str()) != 0) return -1;
-    return ::open(path.c_str(), kWriting | O_EXCL | flags, 0666);
-}
-
-void WriteFile(const std::string& path, std::string_view content) { Put(path, content, O_TRUNC); }
-
-void AppendFile(const std::string& path, std::string_view content) { Put(path, content, O_APPEND); }
-
-void ReplaceFile(const std::string& path, std::string_view content)
-{
-    // Made like any new file, so that without a file to replace the umask sets its permissions.
-    std::string temporary;
-    int descriptor = -1;
-    for (int attempt = 0; descriptor < 0; ++attempt) {
-        temporary = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (descriptor < 0 && errno != EEXIST) Fail("Cannot write", path, errno);
-    }
-    Descriptor file(descriptor);
-    try {
-        struct stat old {};
-        if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(file.Get(), old.st_mode & 07777) != 0)
-            Fail("Cannot write", path, errno);
-        WriteAll(file.Get(), content, path);
-        if (::fsync(file.Get()) != 0 || !file.Close()) Fail("Cannot write", path, errno);
-        if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("Cannot write", path, errno);
-    } catch (const FileError&) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    SyncFolderOf(path);
-}
-
-bool IsReadOnly(const std::string& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return false;
-    return (status.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-
-void CopyFileReplacing(const std::string& source, const std::string& target)
-{
-    // Opened without waiting: a FIFO in place of a photo would otherwise hold the run for ever.
-    Descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (from.Get() < 0) Fail("Cannot read", source, errno);
-    struct stat sourceStatus {};
-    if (::fstat(from.Get(), &sourceStatus) != 0) Fail("Cannot read", source, errno);
-    if (!S_ISREG(sourceStatus.st_mode)) throw FileError("Cannot read \"" + source + "\": Not a regular file");
-
-    // Opened without truncating: when the target is the source itself, it must stay whole.
-    Descriptor to(OpenForWriting(target, 0));
-    if (to.Get() < 0) Fail("Cannot write", target, errno);
-    struct stat targetStatus {};
-    if (::fstat(to.Get(), &targetStatus) != 0) Fail("Cannot write", target, errno);
-    if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino) return;
-    if (targetStatus.st_size != 0 && ::ftruncate(to.Get(), 0) != 0) Fail("Cannot write", target, errno);
-
-    for (off_t left = sourceStatus.st_size; left > 0;) {
-        const auto sent = ::sendfile(to.Get(), from.Get(), nullptr, std::size_t(left));
-        if (sent < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot copy \"" + source + "\" to", target, errno);
-        }
-        if (sent == 0) break;  // the source got shorter while we copied
-        left -= sent;
-    }
-    if (!to.Close()) Fail("Cannot write", target, errno);
-}
 
 void CreateFolders(const std::string& path)
 {
     std::error_code error;
-    fs::create_directories(PathText::FolderOnDisk(path), error);
-    if (error) Fail("Cannot create the folder", path, error.value());
+    fs::create_directories(NativePath::FromUtf8(PathText::FolderOnDisk(path)), error);
+    if (error) throw FileError("Cannot create the folder \"" + path + "\": " + error.message());
 }
 
 void TryCreateFolder(const std::string& path)
 {
     std::error_code ignored;
-    if (fs::is_symlink(fs::symlink_status(path, ignored))) fs::remove(path, ignored);
-    fs::create_directory(path, ignored);
+    const auto folder = NativePath::FromUtf8(path);
+    if (fs::is_symlink(fs::symlink_status(folder, ignored))) fs::remove(folder, ignored);
+    fs::create_directory(folder, ignored);
 }
 
 bool HasVisibleEntries(const std::string& folder)
 {
     std::error_code error;
-    fs::directory_iterator entry(PathText::FolderOnDisk(folder), error);
+    fs::directory_iterator entry(NativePath::FromUtf8(PathText::FolderOnDisk(folder)), error);
     if (error == std::errc::no_such_file_or_directory) return false;
     for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
-        if (!entry->path().filename().string().starts_with('.')) return true;
+        if (!IsHidden(*entry)) return true;
     }
-    if (error) Fail("Cannot read the folder", folder, error.value());
+    if (error) throw FileError("Cannot read the folder \"" + folder + "\": " + error.message());
     return false;
-}
-
-std::string ProgramFolder(const std::string& programLink)
-{
-    std::error_code error;
-    const auto program = fs::read_symlink(programLink, error);
-    if (error) Fail("Cannot find the program's folder through", programLink, error.value());
-    return program.parent_path().string();
 }
 
 }  // namespace pictavelo::FileSystem

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,19 @@ void ReplaceFile(const std::string& path, std::string_view content);
 // Replacing by rename would go past the mark, and the superuser past any permission.
 bool IsReadOnly(const std::string& path);
 
-// Opens the file for writing with the open flags added to O_WRONLY | O_CREAT. A symbolic link
-// in its place is removed first and a file of its own made instead: nothing is ever written
-// through a link into a file elsewhere. Returns the descriptor, or -1 with errno set.
-int OpenForWriting(const std::string& path, int flags);
+// A file kept open across calls: a descriptor on POSIX, a HANDLE on Windows.
+using FileHandle = std::intptr_t;
+
+// Opens the file for appending, making it when it is missing. A symbolic link in its place is
+// removed first and a file of its own made instead: nothing is ever written through a link
+// into a file elsewhere.
+FileHandle OpenForAppending(const std::string& path);
+// Writes all of content to the file opened for path.
+void WriteAll(FileHandle file, std::string_view content, const std::string& path);
+// Closes the file; a failure that only the close reports (a full disk) throws after it.
+void Close(FileHandle file, const std::string& path);
+// Closes the file after a failure that is being reported already.
+void CloseAfterFailure(FileHandle file);
 
 // Copies source to target, replacing target. Only a regular file is read: anything else
 // (a FIFO, a device) throws FileError naming it. A source that already is the target (the same
@@ -37,12 +48,25 @@ void CreateFolders(const std::string& path);
 // existing folder) are ignored.
 void TryCreateFolder(const std::string& path);
 
+// Why this user may not make folders in the folder, or empty when nothing speaks against it.
+// Windows leaves the answer to the making itself.
+std::string WhyNoFoldersCanBeMadeIn(const std::filesystem::path& folder);
+
+// Whether the entry of a folder listing is hidden: its name starts with "." on POSIX; on
+// Windows it has the hidden or the system attribute.
+bool IsHidden(const std::filesystem::directory_entry& entry);
+
 // True when the folder holds an entry that is not hidden; false when it is missing.
 // Throws FileError when it can't be read.
 bool HasVisibleEntries(const std::string& folder);
 
-// The folder that holds the running program, found through the link the system keeps to
-// it; throws FileError when the link can't be read.
-std::string ProgramFolder(const std::string& programLink = "/proc/self/exe");
+// The folder that holds the running program; throws FileError when the system can't tell.
+std::string ProgramFolder();
+
+#ifndef _WIN32
+// The program's folder found through the link the system keeps to the program
+// ("/proc/self/exe"); throws FileError when the link can't be read.
+std::string ProgramFolderThrough(const std::string& programLink);
+#endif
 
 }  // namespace pictavelo::FileSystem

@@ -18,7 +18,9 @@ std::string FolderPart(std::string_view path)
 
 std::string FolderOnDisk(std::string_view folder)
 {
-    return folder.empty() ? std::string(1, kSeparator) : std::string(folder);
+    // "E:" alone would name the drive's current folder, not its root.
+    const bool drive = kSeparator == '\\' && folder.size() == 2 && folder[1] == ':';
+    return folder.empty() || drive ? std::string(folder) + kSeparator : std::string(folder);
 }
 
 bool HasExtension(std::string_view name, std::string_view extension)

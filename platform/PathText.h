@@ -21,7 +21,7 @@ std::string LastComponent(std::string_view path);
 std::string FolderPart(std::string_view path);
 
 // The folder as the file system takes it: the empty text, which stands for the file-system
-// root as "E:" stands for a drive's root, becomes the root itself.
+// root, becomes "/", and on Windows a drive "E:", which stands for its root, becomes "E:\".
 std::string FolderOnDisk(std::string_view folder);
 
 // Whether the name ends in the extension, letter case aside (".jpg" matches "x.JPG").

@@ -10,6 +10,7 @@
 #include "generator/StyleRules.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
+#include "platform/NativePath.h"
 
 namespace pictavelo {
 
@@ -74,10 +75,10 @@ std::filesystem::path WriteDesignPreview(const AlbumSettings& settings, const st
     try {
         for (const auto image : kDesignPreviewImages) {
             written.push_back(folder / image);
-            FileSystem::CopyFileReplacing((programFolder / image).string(), written.back().string());
+            FileSystem::CopyFileReplacing(NativePath::ToUtf8(programFolder / image), NativePath::ToUtf8(written.back()));
         }
         written.push_back(folder / kDesignPreviewPage);
-        FileSystem::WriteFile(written.back().string(), DesignPreviewPage(settings));
+        FileSystem::WriteFile(NativePath::ToUtf8(written.back()), DesignPreviewPage(settings));
     } catch (const FileError&) {
         // Nothing of a preview that could not be made stays behind, not even a file cut short;
         // a folder in the way was never written.

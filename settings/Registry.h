@@ -22,7 +22,7 @@ inline constexpr RegistryStatus kErrorRegistryIoFailed = 1016;  // ERROR_REGISTR
 // Value types, numbered as the registry numbers them. A value may have any other type
 // too; it is kept as it is.
 using RegistryValueType = std::uint32_t;
-inline constexpr RegistryValueType kRegSz = 1;      // REG_SZ: 8-bit text, no terminating NUL counted
+inline constexpr RegistryValueType kRegSz = 1;      // REG_SZ: text, handed over as UTF-8 without a terminating NUL
 inline constexpr RegistryValueType kRegBinary = 3;  // REG_BINARY
 inline constexpr RegistryValueType kRegDword = 4;   // REG_DWORD: 32-bit number, lowest byte first
 

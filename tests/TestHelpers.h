@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,8 +10,16 @@
 #include <random>
 #include <string>
 
+#include "platform/NativePath.h"
+#include "platform/PathText.h"
+
 #include <stdio.h>
 #include <unistd.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#undef ReplaceFile  // windows.h's name for ReplaceFileW, not FileSystem's
+#endif
 
 namespace pictavelo::test {
 
@@ -35,7 +44,11 @@ public:
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
 
     const fs::path& Path() const { return path_; }
-    std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
+    // The path as the core takes it: UTF-8, with the platform's separators.
+    std::string operator/(const std::string& relative) const
+    {
+        return NativePath::ToUtf8((path_ / NativePath::FromUtf8(relative)).make_preferred());
+    }
 
 private:
     fs::path path_;
@@ -68,6 +81,46 @@ inline void WriteFile(const fs::path& path, const std::string& content)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
+}
+
+// A path the test writes with "/", with the platform's separator instead, and back.
+inline std::string WithSeparators(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', PathText::kSeparator);
+    return path;
+}
+inline std::string WithSlashes(std::string path)
+{
+    std::replace(path.begin(), path.end(), PathText::kSeparator, '/');
+    return path;
+}
+
+// The entry at a UTF-8 path relative to the folder, written with "/".
+inline fs::path Below(const fs::path& folder, const std::string& relative)
+{
+    return (folder / NativePath::FromUtf8(relative)).make_preferred();
+}
+
+// The path as the core takes it: UTF-8, with the platform's separators.
+inline std::string CoreText(const fs::path& path) { return NativePath::ToUtf8(fs::path(path).make_preferred()); }
+
+// The causes the system gives for writing a file where a folder is, and for a path that leads
+// through a file.
+#ifdef _WIN32
+inline const std::string kCauseFolderInTheWay = "Permission denied";
+inline const std::string kCauseFileOnTheWay = "No such file or directory";
+#else
+inline const std::string kCauseFolderInTheWay = "Is a directory";
+inline const std::string kCauseFileOnTheWay = "Not a directory";
+#endif
+
+// Makes the entry hidden for Windows too, which goes by its hidden attribute; POSIX hides
+// it by the "." its name starts with.
+inline void MarkHidden([[maybe_unused]] const fs::path& path)
+{
+#ifdef _WIN32
+    ::SetFileAttributesW(path.c_str(), ::GetFileAttributesW(path.c_str()) | FILE_ATTRIBUTE_HIDDEN);
+#endif
 }
 
 // Golden files: the expected bytes live in tests/data; UPDATE_GOLDEN=1 rewrites them.

@@ -9,7 +9,7 @@
 #include "ProgramVersion.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
-#include "settings/RegistryFile.h"
+#include "platform/SystemRegistry.h"
 #include "settings/SettingsStore.h"
 #include "ui/Main.h"
 #include "ui/MessageBoxes.h"
@@ -42,14 +42,14 @@ struct HiddenOptions {
 
 // The store's notices go to the window's status bar: they need no answer, and the window
 // is not yet shown when the store reads the file at start-up.
-void StartWithStoreNotices(Main& window, RegistryFile& registry)
+void StartWithStoreNotices(Main& window, SystemRegistry& registry)
 {
     registry.SetNoticeHandler([&window](const std::string& notice) { window.ShowStatus(notice); });
     window.Start();
 }
 
 // pageToEdit, when not empty, opens in the editor at once, as Open for Edit opens a page.
-int RunWindow(RegistryFile& registry, const std::string& programFolder, const std::string& pageToEdit)
+int RunWindow(SystemRegistry& registry, const std::string& programFolder, const std::string& pageToEdit)
 {
     MessageBoxes messages;
     SettingsStore store(registry, messages);
@@ -61,7 +61,7 @@ int RunWindow(RegistryFile& registry, const std::string& programFolder, const st
     return QApplication::exec();
 }
 
-int TakeScreenshots(RegistryFile& registry, const std::string& programFolder, const QString& folder)
+int TakeScreenshots(SystemRegistry& registry, const std::string& programFolder, const QString& folder)
 {
     MessageBoxes messages;
     SettingsStore store(registry, messages);
@@ -72,7 +72,7 @@ int TakeScreenshots(RegistryFile& registry, const std::string& programFolder, co
     return tour.Visit(window) ? 0 : 1;
 }
 
-int CreateAlbumAndQuit(RegistryFile& registry, const std::string& programFolder, const QCommandLineParser& parser,
+int CreateAlbumAndQuit(SystemRegistry& registry, const std::string& programFolder, const QCommandLineParser& parser,
                        const HiddenOptions& options)
 {
     UnattendedRun run(parser.value(options.title).toStdString(), parser.value(options.photos).toStdString(),
@@ -109,7 +109,7 @@ int main(int argc, char** argv)
     // The name's own bytes, whatever the locale makes of them.
     const auto pageToEdit = arguments.isEmpty() ? std::string() : QFile::encodeName(arguments.front()).toStdString();
 
-    RegistryFile registry(RegistryFile::DefaultFolder());
+    SystemRegistry registry;
     std::string programFolder;
     try {
         programFolder = FileSystem::ProgramFolder();

@@ -59,6 +59,9 @@ TEST(SavedPageTest, NonAsciiTextIsWrittenByNumberAndTheLineEnds)
 
 TEST(SavedPageTest, ReplacesThePageWholeAndKeepsItsPermissions)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows files have no POSIX permission bits";
+#endif
     TemporaryFolder folder;
     const auto page = folder / "0001.htm";
     test::WriteFile(page, "<html>old</html>\r\n");

@@ -22,18 +22,26 @@ TEST_P(RefusedPlaceTest, RefusesBeforeWritingAnything)
 {
     const auto& place = GetParam();
     MakePhotos(Photos(), {"a.jpg"});
+#ifdef _WIN32
+    try {
+        place.arrange(temp.Path());
+    } catch (const fs::filesystem_error& error) {
+        GTEST_SKIP() << "making symbolic links takes a privilege on Windows: " << error.what();
+    }
+#else
     place.arrange(temp.Path());
+#endif
     WriteFile(temp.Path() / "elsewhere/cover.jpg", "JPEG cover");
-    auto settings = SettingsFor(temp.Path() / place.photos);
+    auto settings = SettingsFor(Below(temp.Path(), place.photos));
     settings.SetAlbumPath(temp / place.album);
     settings.SetCoverPhoto(temp / "elsewhere/cover.jpg");
     const auto before = TreeContents(temp.Path());
 
     const auto result = Create(settings);
 
-    std::string expected = place.message;
+    std::string expected = WithSeparators(place.message);
     for (auto at = expected.find("{}"); at != std::string::npos; at = expected.find("{}"))
-        expected.replace(at, 2, temp.Path().string());
+        expected.replace(at, 2, CoreText(temp.Path()));
     EXPECT_EQ(result.outcome, Outcome::Refused);
     EXPECT_EQ(result.focus, InputField::AlbumPath);
     EXPECT_EQ(result.message, expected);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestHelpers.h"
 #include "generator/AlbumJob.h"
 #include "generator/ShownTitle.h"
 #include "platform/FileError.h"
@@ -18,7 +19,7 @@ TEST_P(PhotoTitleTest, DropsLeadingNumbersAndMarksAndTheExtension)
 {
     AlbumJob job;
     job.CurrentFolderName = "Holiday";
-    job.DerivePhotoTitle(std::string("/photos/Holiday/") + GetParam().fileName);
+    job.DerivePhotoTitle(test::WithSeparators("/photos/Holiday/") + GetParam().fileName);
     EXPECT_EQ(job.CurrentPhotoTitle, GetParam().title);
     EXPECT_EQ(job.CurrentSection, "Holiday");
 }
@@ -43,7 +44,7 @@ class SectionNameTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(SectionNameTest, IsTheFoldersNameAndNeverEmpty)
 {
-    EXPECT_EQ(SectionNameOfFolder(GetParam().folder), GetParam().section);
+    EXPECT_EQ(SectionNameOfFolder(test::WithSeparators(GetParam().folder)), GetParam().section);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SectionNameTest,

@@ -66,7 +66,7 @@ protected:
     // Makes photo files (content: their own name) below the folder.
     static void MakePhotos(const fs::path& folder, const std::vector<std::string>& relativePaths)
     {
-        for (const auto& path : relativePaths) WriteFile(folder / path, "JPEG " + path);
+        for (const auto& path : relativePaths) WriteFile(Below(folder, path), "JPEG " + path);
     }
 
     // Settings for an album of the photos folder written to album/album.htm.
@@ -74,15 +74,15 @@ protected:
     {
         AlbumSettings settings;
         settings.AlbumTitle = "Our Holiday";
-        settings.PhotosFolder = photosFolder.string();
-        settings.SetAlbumPath((temp.Path() / albumFolder / "album.htm").string());
+        settings.PhotosFolder = CoreText(photosFolder);
+        settings.SetAlbumPath(CoreText(Below(temp.Path(), albumFolder) / "album.htm"));
         settings.Design.Font = "Sans-serif";
         return settings;
     }
 
     CreateAlbumResult Create(const AlbumSettings& settings)
     {
-        CreateAlbumCommand command(messages, progress, ProgramFolder().string());
+        CreateAlbumCommand command(messages, progress, CoreText(ProgramFolder()));
         return command.Run(settings);
     }
 

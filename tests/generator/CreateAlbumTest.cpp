@@ -4,12 +4,14 @@
 
 #include "AlbumTestSupport.h"
 #include "generator/HtmlEncoding.h"
+#include "platform/FolderLock.h"
 #include "platform/PathText.h"
 
+#ifndef _WIN32
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace pictavelo::test {
 namespace {
@@ -143,6 +145,7 @@ TEST_F(AlbumFixture, AFolderWithOnlyHiddenEntriesIsEmpty)
 {
     MakePhotos(Photos(), {"a.jpg"});
     WriteFile(temp.Path() / "album/.hidden", "x");
+    MarkHidden(temp.Path() / "album/.hidden");
     auto settings = SettingsFor(Photos());
     EXPECT_EQ(Create(settings).outcome, Outcome::Created);
     EXPECT_TRUE(messages.asked.empty());
@@ -197,7 +200,7 @@ TEST_F(AlbumFixture, TellsWhereTheAlbumIsThenHidesTheProgress)
 
     std::vector<std::string> texts;
     for (const auto& report : progress.reports) texts.push_back(report.text);
-    const auto beach = (Photos() / "1 Beach.jpg").string(), pier = (Photos() / "Sub/2 Pier.jpg").string();
+    const auto beach = (Photos() / "1 Beach.jpg").string(), pier = CoreText(Below(Photos(), "Sub/2 Pier.jpg"));
     EXPECT_EQ(texts, (std::vector<std::string>{"Pass: 1 " + beach, "Pass: 1 " + pier, "Pass: 2 " + beach,
                                                "Pass: 2 " + pier, "Pass: 3 " + beach, "Pass: 3 " + pier,
                                                "Pass: 4 " + beach, "Pass: 4 " + pier}));
@@ -237,7 +240,7 @@ TEST_F(AlbumFixture, AFailedPhotoCopyStopsTheWalkBeforeTheNextPhotosPages)
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_EQ(result.message, "The album could not be created.\r\nThe photo \"" + (Photos() / "b.jpg").string() +
                                   "\" could not be copied.\r\nCannot write \"" + (temp / "album/Photos/b.jpg") +
-                                  "\": Is a directory");
+                                  "\": " + kCauseFolderInTheWay);
     EXPECT_TRUE(fs::exists(temp.Path() / "album/Pages/a.htm"));
     EXPECT_FALSE(fs::exists(temp.Path() / "album/Pages/c.htm"));
     EXPECT_FALSE(fs::exists(temp.Path() / "album/Pages/c$H.htm"));
@@ -274,6 +277,9 @@ TEST_F(AlbumFixture, APhotosFolderGivenWithASeparatorAtTheEndNamesItsSection)
 
 TEST_F(AlbumFixture, ASymbolicLinkLoopIsWalkedOnce)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "making symbolic links takes a privilege on Windows";
+#endif
     MakePhotos(Photos(), {"Summer/a.jpg", "Summer/Deeper/b.jpg"});
     fs::create_directory_symlink(Photos(), Photos() / "Summer/Deeper/back to top");
     fs::create_directory_symlink(Photos() / "Summer", Photos() / "also summer");
@@ -294,6 +300,9 @@ class FolderLinkTest : public AlbumFixture, public testing::WithParamInterface<F
 
 TEST_P(FolderLinkTest, EachFolderIsWalkedOnceUnderItsOwnName)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "making symbolic links takes a privilege on Windows";
+#endif
     MakePhotos(Photos(), {"Summer/a.jpg", "Summer/Deeper/b.jpg"});
     MakePhotos(temp.Path() / "elsewhere", {"Outside/c.jpg"});
     for (const auto& [link, target] : GetParam().links)
@@ -333,6 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AlbumFixture, HiddenEntriesAndOtherFilesAreNotPhotos)
 {
     MakePhotos(Photos(), {"a.JPG", "b.jpeg", ".c.jpg", ".hidden/d.jpg", "notes.txt", "e.jpg.txt", "Folder.jpg/f.jpg"});
+    MarkHidden(Photos() / ".c.jpg");
+    MarkHidden(Photos() / ".hidden");
     auto settings = SettingsFor(Photos());
     ASSERT_EQ(Create(settings).outcome, Outcome::Created);
     std::vector<std::string> copied;
@@ -352,6 +363,9 @@ class LinkInTheAlbumTest : public AlbumFixture, public testing::WithParamInterfa
 
 TEST_P(LinkInTheAlbumTest, IsReplacedNeverWrittenThrough)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "making symbolic links takes a privilege on Windows";
+#endif
     MakePhotos(Photos(), {"S/a.jpg", "S/b.jpg"});
     WriteFile(temp.Path() / "elsewhere/keep.txt", "keep");
     auto settings = SettingsFor(Photos());
@@ -379,6 +393,9 @@ INSTANTIATE_TEST_SUITE_P(Writers, LinkInTheAlbumTest,
                                          AlbumLinkCase{"album_folder", "Photos", "elsewhere"}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+#ifdef _WIN32
+constexpr const char* kNoFifos = "Windows has no FIFOs and no devices in folders";
+#else
 // A FIFO that the test holds open at both ends, so that opening it never waits: a reader
 // that does not look at what it opens gets an empty file instead of hanging the test.
 class HeldFifo {
@@ -396,6 +413,7 @@ public:
 private:
     int descriptor_;
 };
+#endif
 
 struct NotARegularFileCase {
     const char* what;
@@ -407,6 +425,9 @@ class NotARegularFileTest : public AlbumFixture, public testing::WithParamInterf
 
 TEST_P(NotARegularFileTest, IsNamedNotRead)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoFifos;
+#else
     MakePhotos(Photos(), {"a.jpg"});
     const auto path = GetParam().fifo ? temp.Path() / "elsewhere/f.jpg" : fs::path("/dev/null");
     std::optional<HeldFifo> fifo;
@@ -419,6 +440,7 @@ TEST_P(NotARegularFileTest, IsNamedNotRead)
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_EQ(result.message,
               "The album could not be created.\r\nCannot read \"" + path.string() + "\": Not a regular file");
+#endif
 }
 
 void UseAsCover(AlbumSettings& settings, const std::string& path) { settings.SetCoverPhoto(path); }
@@ -433,6 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, NotARegularFileTest,
                                          NotARegularFileCase{"device_audio", UseAsAudio, false}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+#ifndef _WIN32
 // Swaps the second photo for a FIFO as soon as the walk reports the first.
 class SwappingProgress : public ProgressReporter {
 public:
@@ -450,9 +473,13 @@ private:
     fs::path photo_;
     std::optional<HeldFifo> fifo_;
 };
+#endif
 
 TEST_F(AlbumFixture, APhotoSwappedForAFifoDuringTheRunIsNamedNotRead)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoFifos;
+#else
     MakePhotos(Photos(), {"a.jpg", "b.jpg"});
     SwappingProgress swapping(Photos() / "b.jpg");
     CreateAlbumCommand command(messages, swapping, ProgramFolder().string());
@@ -463,6 +490,7 @@ TEST_F(AlbumFixture, APhotoSwappedForAFifoDuringTheRunIsNamedNotRead)
     EXPECT_NE(result.message.find("Cannot read \"" + (Photos() / "b.jpg").string() + "\": Not a regular file"),
               std::string::npos)
         << result.message;
+#endif
 }
 
 TEST_F(AlbumFixture, ARunIntoAnAlbumFolderThatAnotherRunHoldsIsRefused)
@@ -470,13 +498,13 @@ TEST_F(AlbumFixture, ARunIntoAnAlbumFolderThatAnotherRunHoldsIsRefused)
     MakePhotos(Photos(), {"a.jpg"});
     const auto album = temp.Path() / "album";
     fs::create_directories(album);
-    const int otherRun = ::open(album.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(otherRun, LOCK_EX | LOCK_NB), 0);
+    std::optional<FolderLock> otherRun(std::in_place, album.string());
+    ASSERT_TRUE(otherRun->Held());
     const auto before = TreeContents(temp.Path());
     auto settings = SettingsFor(Photos());
 
     const auto refused = Create(settings);
-    ::close(otherRun);
+    otherRun.reset();
 
     EXPECT_EQ(refused.outcome, Outcome::Refused);
     EXPECT_EQ(refused.focus, InputField::AlbumPath);
@@ -496,6 +524,9 @@ TEST_F(AlbumFixture, ARunIntoAnAlbumFolderThatAnotherRunHoldsIsRefused)
 
 TEST_F(AlbumFixture, AnEntryWhoseTypeCannotBeReadStopsTheRunNamingIt)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "making symbolic links takes a privilege on Windows";
+#endif
     MakePhotos(Photos(), {"a.jpg"});
     fs::create_symlink(Photos() / "nowhere.jpg", Photos() / "dangling.jpg");  // no photo, and no fault either
     fs::create_symlink(Photos() / "loop.jpg", Photos() / "loop.jpg");

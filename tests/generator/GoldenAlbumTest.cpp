@@ -34,7 +34,7 @@ void ExpectAlbumMatchesGolden(const fs::path& albumFolder, const std::string& fi
     std::set<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(albumFolder)) {
         if (!entry.is_regular_file()) continue;
-        const auto relative = GoldenName(entry.path().lexically_relative(albumFolder).generic_string());
+        const auto relative = GoldenName(WithSlashes(CoreText(entry.path().lexically_relative(albumFolder))));
         files.insert(relative);
         const auto extension = entry.path().extension();
         if (extension == ".htm" || extension == ".css" || extension == ".inf")
@@ -55,6 +55,11 @@ class GoldenAlbumTest : public AlbumFixture, public testing::WithParamInterface<
 
 TEST_P(GoldenAlbumTest, WritesTheExpectedFiles)
 {
+#ifdef _WIN32
+    const std::string fixture = GetParam().fixture;
+    if (fixture == "awkward-names") GTEST_SKIP() << "names with ?, <, > or \" can't be made on Windows";
+    if (fixture == "non-ascii-names") GTEST_SKIP() << "Windows names are UTF-16: a Latin-1 name can't be made there";
+#endif
     const auto photos = temp.Path() / "Holiday";
     fs::create_directories(photos);
     MakePhotos(photos, GetParam().photos);
@@ -88,11 +93,11 @@ const AlbumCase kAlbums[] = {
      Join({{"01 Arrival.jpg", "02 Beach.jpg", "03 Sunset.jpg"}, Numbered("Summer", "Swim ", 7),
            Numbered("Winter", "Ski ", 5)}),
      [](AlbumSettings& settings, const fs::path& temp) {
-         WriteFile(temp / "themes/paper.gif", "GIF89a paper");
-         WriteFile(temp / "sound/theme.mp3", "ID3");
-         settings.SetCoverPhoto((temp / "Holiday/02 Beach.jpg").string());
-         settings.SetBackImage((temp / "themes/paper.gif").string());
-         settings.SetAudioFile((temp / "sound/theme.mp3").string());
+         WriteFile(Below(temp, "themes/paper.gif"), "GIF89a paper");
+         WriteFile(Below(temp, "sound/theme.mp3"), "ID3");
+         settings.SetCoverPhoto(CoreText(Below(temp, "Holiday/02 Beach.jpg")));
+         settings.SetBackImage(CoreText(Below(temp, "themes/paper.gif")));
+         settings.SetAudioFile(CoreText(Below(temp, "sound/theme.mp3")));
          settings.Design.Font = "Serif";
          settings.Design.BackColour = MakeColourNumber(250, 240, 230);
          settings.Design.LinkColour = MakeColourNumber(0, 160, 0);
@@ -102,8 +107,8 @@ const AlbumCase kAlbums[] = {
     {"same-name-folders",
      {"2003/Summer/1 Beach.jpg", "2003/Summer/2 Pier.jpg", "2004/Summer/1 Beach.jpg", "2004/Summer/3 Dunes.jpg"},
      [](AlbumSettings& settings, const fs::path& temp) {
-         WriteFile(temp / "sound/waves.wav", "RIFF");
-         settings.SetAudioFile((temp / "sound/waves.wav").string());
+         WriteFile(Below(temp, "sound/waves.wav"), "RIFF");
+         settings.SetAudioFile(CoreText(Below(temp, "sound/waves.wav")));
          settings.LoopSound = false;
          settings.SoundOnCoverOnly = true;
      }},
@@ -112,8 +117,8 @@ const AlbumCase kAlbums[] = {
     {"awkward-names",
      {"Rock & Roll/50% #1?.jpg", "Rock & Roll/a<b> \"c\".jpg", "Art/x.jpg", "ArtTN/y.jpg", "art/z.jpg"},
      [](AlbumSettings& settings, const fs::path& temp) {
-         WriteFile(temp / "themes/my paper (1).gif", "GIF89a");
-         settings.SetBackImage((temp / "themes/my paper (1).gif").string());
+         WriteFile(Below(temp, "themes/my paper (1).gif"), "GIF89a");
+         settings.SetBackImage(CoreText(Below(temp, "themes/my paper (1).gif")));
          settings.AlbumTitle = "Tom & Jerry's <Best>";
      }},
     // Accented, Japanese and Latin-1 (not UTF-8) names of folders, photos, title, sound and
@@ -122,16 +127,16 @@ const AlbumCase kAlbums[] = {
      {"\xc3\x89t\xc3\xa9 \xc3\xa0 la plage/01 Ch\xc3\xa2teau.jpg", "\xc3\x89t\xc3\xa9 \xc3\xa0 la plage/02 Mou\xc3\xabtte.jpg",
       "\xe6\x9d\xb1\xe4\xba\xac\xe3\x82\xbf\xe3\x83\xaf\xe3\x83\xbc/\xe5\xa4\x9c\xe6\x99\xaf.jpg", "Caf\xe9/cr\xe8me br\xfbl\xe9" "e.jpg"},
      [](AlbumSettings& settings, const fs::path& temp) {
-         WriteFile(temp / "themes/Fond \xc3\xa9t\xc3\xa9.gif", "GIF89a");
-         WriteFile(temp / "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3", "ID3");
-         settings.SetBackImage((temp / "themes/Fond \xc3\xa9t\xc3\xa9.gif").string());
-         settings.SetAudioFile((temp / "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3").string());
+         WriteFile(Below(temp, "themes/Fond \xc3\xa9t\xc3\xa9.gif"), "GIF89a");
+         WriteFile(Below(temp, "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3"), "ID3");
+         settings.SetBackImage(CoreText(Below(temp, "themes/Fond \xc3\xa9t\xc3\xa9.gif")));
+         settings.SetAudioFile(CoreText(Below(temp, "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3")));
          settings.AlbumTitle = "Vacances d'\xc3\xa9t\xc3\xa9 \xe2\x80\x93 \xe6\x9d\xb1\xe4\xba\xac";
      }},
     // No photos at all, a cover photo from elsewhere: the home page still has its heading.
     {"no-photos", {}, [](AlbumSettings& settings, const fs::path& temp) {
-         WriteFile(temp / "elsewhere/Cover.JPG", "JPEG");
-         settings.SetCoverPhoto((temp / "elsewhere/Cover.JPG").string());
+         WriteFile(Below(temp, "elsewhere/Cover.JPG"), "JPEG");
+         settings.SetCoverPhoto(CoreText(Below(temp, "elsewhere/Cover.JPG")));
      }},
 };
 

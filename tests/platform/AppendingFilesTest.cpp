@@ -43,7 +43,9 @@ TEST_P(AppendingFilesInterleaving, EveryFileGetsItsAppendsInOrder)
         AppendingFiles files(GetParam().openAtMost);
         int number = 0;
         for (const char file : GetParam().order) {
-            const auto line = std::string(1, file) + std::to_string(++number) + "\n";
+            // Built piece by piece: GCC 12 warns falsely (-Wrestrict) on the sum of these temporaries.
+            std::string line(1, file);
+            line += std::to_string(++number) + "\n";
             files.Append(temp / (std::string(1, file) + ".txt"), line);
             expected[file] += line;
         }
@@ -91,6 +93,9 @@ TEST(AppendingFilesTest, AFileThatCannotBeOpenedIsNamedInTheError)
 }
 TEST(AppendingFilesTest, ALinkInPlaceOfTheFileIsReplacedNotWrittenThrough)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "making symbolic links takes a privilege on Windows";
+#endif
     TemporaryFolder temp;
     WriteFile(temp.Path() / "theirs.txt", "theirs\n");
     fs::create_symlink(temp.Path() / "theirs.txt", temp.Path() / "a.txt");
@@ -107,6 +112,9 @@ TEST(AppendingFilesTest, ALinkInPlaceOfTheFileIsReplacedNotWrittenThrough)
 // /dev/full opens but takes no byte, as a full disk would.
 TEST(AppendingFilesTest, AFailedWriteStillWritesAndClosesTheOtherFiles)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the failing file is /dev/full and the open files are counted in /proc, both Linux's";
+#endif
     TemporaryFolder temp;
     const auto descriptorsBefore = OpenDescriptors();
     {
@@ -129,6 +137,9 @@ TEST(AppendingFilesTest, AFailedWriteStillWritesAndClosesTheOtherFiles)
 
 TEST(AppendingFilesTest, AFailedEvictionLeavesTheCacheUsable)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the failing file is /dev/full and the open files are counted in /proc, both Linux's";
+#endif
     TemporaryFolder temp;
     const auto descriptorsBefore = OpenDescriptors();
     {

@@ -4,7 +4,9 @@
 #include <map>
 #include <string>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "TestHelpers.h"
 #include "platform/FileError.h"
@@ -18,19 +20,26 @@ namespace fs = std::filesystem;
 
 TEST(ProgramFolderTest, AnUnreadableLinkToTheProgramIsReportedNotReplaced)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names the program without a link";
+#else
     TemporaryFolder temp;
     const auto link = temp / "no such link";
     try {
-        const auto folder = FileSystem::ProgramFolder(link);
+        const auto folder = FileSystem::ProgramFolderThrough(link);
         ADD_FAILURE() << "answered " << folder;
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Cannot find the program's folder through \"" + link + "\": No such file or directory");
     }
+#endif
 }
 
 TEST(ReplaceFileTest, ANewFileTakesTheUmaskAndALinkInPlaceIsReplacedNotFollowed)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "no umask, and making symbolic links takes a privilege on Windows";
+#else
     TemporaryFolder temp;
     const auto fresh = temp / "fresh.htm";
     FileSystem::ReplaceFile(fresh, "new");
@@ -47,7 +56,49 @@ TEST(ReplaceFileTest, ANewFileTakesTheUmaskAndALinkInPlaceIsReplacedNotFollowed)
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(test::ReadFile(link), "page");
     EXPECT_EQ(test::ReadFile(outside), "someone else's");
+#endif
 }
+
+// What a listing leaves out and what makes a folder count as not empty: on POSIX a name that
+// starts with "."; on Windows the hidden or the system attribute, whatever the name.
+struct HiddenCase {
+    const char* what;
+    const char* name;
+    unsigned long attributes;  // added on Windows
+    bool hidden;
+};
+
+class HiddenEntryTest : public testing::TestWithParam<HiddenCase> {};
+
+TEST_P(HiddenEntryTest, IsLeftOutOfListingsAndCounts)
+{
+    TemporaryFolder temp;
+    const auto path = temp.Path() / GetParam().name;
+    test::WriteFile(path, "x");
+#ifdef _WIN32
+    ::SetFileAttributesW(path.c_str(), GetParam().attributes);
+#endif
+    EXPECT_EQ(FileSystem::IsHidden(fs::directory_entry(path)), GetParam().hidden);
+    EXPECT_EQ(FileSystem::HasVisibleEntries(temp.Path().string()), !GetParam().hidden);
+#ifdef _WIN32
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);  // a read-only file would stay behind
+#endif
+}
+
+#ifdef _WIN32
+INSTANTIATE_TEST_SUITE_P(Windows, HiddenEntryTest,
+                         testing::Values(HiddenCase{"HiddenAttribute", "photo.jpg", FILE_ATTRIBUTE_HIDDEN, true},
+                                         HiddenCase{"SystemAttribute", "desktop.ini", FILE_ATTRIBUTE_SYSTEM, true},
+                                         HiddenCase{"BothAttributes", "Thumbs.db",
+                                                    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM, true},
+                                         HiddenCase{"ReadOnly", "photo.jpg", FILE_ATTRIBUTE_READONLY, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+#else
+INSTANTIATE_TEST_SUITE_P(Posix, HiddenEntryTest,
+                         testing::Values(HiddenCase{"DotName", ".photo.jpg", 0, true},
+                                         HiddenCase{"Plain", "photo.jpg", 0, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+#endif
 
 TEST(ReplaceFileTest, AFailureLeavesTheOldFileAndNoTemporaryFile)
 {

@@ -121,7 +121,7 @@ TEST_F(WriteDesignPreviewTest, AMissingImageIsNamedAndNothingStaysBehind)
 TEST_F(WriteDesignPreviewTest, APageThatCannotBeWrittenIsNamedAndTheImagesGoAgain)
 {
     fs::create_directories(folder / "preview.htm");
-    EXPECT_EQ(FailureOfWrite(), "Cannot write \"" + (folder / "preview.htm").string() + "\": Is a directory");
+    EXPECT_EQ(FailureOfWrite(), "Cannot write \"" + (folder / "preview.htm").string() + "\": " + test::kCauseFolderInTheWay);
     EXPECT_EQ(Listing(), std::set<std::string>{"preview.htm"});
 }
 
@@ -129,7 +129,7 @@ TEST_F(WriteDesignPreviewTest, AFolderThatIsAFileIsNamed)
 {
     fs::remove(folder);
     WriteFile(folder, "not a folder");
-    EXPECT_EQ(FailureOfWrite(), "Cannot write \"" + (folder / "next.gif").string() + "\": Not a directory");
+    EXPECT_EQ(FailureOfWrite(), "Cannot write \"" + (folder / "next.gif").string() + "\": " + test::kCauseFileOnTheWay);
     EXPECT_EQ(ReadFile(folder), "not a folder");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestHelpers.h"
 #include "settings/AlbumSettings.h"
 
 namespace pictavelo {
@@ -52,11 +53,11 @@ TEST(AlbumSettingsTest, DefaultDesignEncodesToTheDefaultColours)
 TEST(AlbumSettingsTest, PathsSplitIntoFolderAndName)
 {
     AlbumSettings settings;
-    settings.SetAlbumPath("/albums/trip/album.htm");
-    EXPECT_EQ(settings.AlbumFolder(), "/albums/trip");
+    settings.SetAlbumPath(test::WithSeparators("/albums/trip/album.htm"));
+    EXPECT_EQ(settings.AlbumFolder(), test::WithSeparators("/albums/trip"));
     EXPECT_EQ(settings.AlbumFileName(), "album.htm");
     // In the root the folder is empty, as a drive root gives just the drive.
-    settings.SetAlbumPath("/album.htm");
+    settings.SetAlbumPath(test::WithSeparators("/album.htm"));
     EXPECT_EQ(settings.AlbumFolder(), "");
     EXPECT_EQ(settings.AlbumFileName(), "album.htm");
 }
@@ -64,11 +65,11 @@ TEST(AlbumSettingsTest, PathsSplitIntoFolderAndName)
 TEST(AlbumSettingsTest, BackImageNameFollowsTheBoxAndPathFollowsOnRefresh)
 {
     AlbumSettings settings;
-    settings.SetBackImage("/themes/paper.gif");
+    settings.SetBackImage(test::WithSeparators("/themes/paper.gif"));
     EXPECT_EQ(settings.BackImageName(), "paper.gif");
     EXPECT_EQ(settings.BackImagePath, "");
     settings.RefreshDerivedSettings();
-    EXPECT_EQ(settings.BackImagePath, "/themes/paper.gif");
+    EXPECT_EQ(settings.BackImagePath, test::WithSeparators("/themes/paper.gif"));
 }
 
 }  // namespace

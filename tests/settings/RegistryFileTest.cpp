@@ -14,7 +14,7 @@
 
 #include "TestHelpers.h"
 #include "settings/RegistryExportFormat.h"
-#include "settings/RegistryFile.h"
+#include "platform/posix/RegistryFile.h"
 
 namespace pictavelo {
 namespace {

@@ -8,7 +8,7 @@
 #include "TestHelpers.h"
 #include "platform/PathText.h"
 #include "settings/RegistryExportFormat.h"
-#include "settings/RegistryFile.h"
+#include "platform/posix/RegistryFile.h"
 #include "settings/SettingsStore.h"
 
 namespace pictavelo {

@@ -14,7 +14,7 @@
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
 #include "Text.h"
-#include "settings/RegistryFile.h"
+#include "platform/posix/RegistryFile.h"
 #include "settings/SettingsStore.h"
 #include "ui/HtmlHelp.h"
 #include "ui/Main.h"

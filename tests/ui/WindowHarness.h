@@ -11,7 +11,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"
 #include "ScriptedProgress.h"
-#include "settings/RegistryFile.h"
+#include "platform/posix/RegistryFile.h"
 #include "settings/SettingsStore.h"
 #include "ui/Main.h"
 

@@ -13,16 +13,16 @@
 namespace pictavelo {
 
 FolderLock::FolderLock(const std::string& folder)
-    : descriptor_(::open(PathText::FolderOnDisk(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    : handle_(::open(PathText::FolderOnDisk(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    if (descriptor_ < 0)
+    if (handle_ < 0)
         throw FileError("Cannot open the folder \"" + folder + "\": " + std::generic_category().message(errno));
     while (!held_) {
-        if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) held_ = true;
+        if (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) == 0) held_ = true;
         else if (errno != EINTR) break;
     }
 }
 
-FolderLock::~FolderLock() { ::close(descriptor_); }
+FolderLock::~FolderLock() { ::close(static_cast<int>(handle_)); }
 
 }  // namespace pictavelo

@@ -1,4 +1,4 @@
-#include "settings/RegistryFile.h"
+#include "platform/posix/RegistryFile.h"
 
 #include <fcntl.h>
 #include <pwd.h>

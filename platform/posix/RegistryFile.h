@@ -28,6 +28,8 @@ public:
     static constexpr const char* kFileName = "settings.reg";
 
     explicit RegistryFile(std::filesystem::path folder);
+    // The user's store, in DefaultFolder().
+    RegistryFile() : RegistryFile(DefaultFolder()) {}
 
     // $XDG_CONFIG_HOME/Pictavelo, or ~/.config/Pictavelo when it is not set.
     static std::filesystem::path DefaultFolder();

@@ -1,0 +1,185 @@
+#include "platform/FileSystem.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "platform/FileError.h"
+#include "platform/NativePath.h"
+#include "platform/windows/SystemError.h"
+#include "platform/windows/WideText.h"
+
+#include <windows.h>
+#undef ReplaceFile  // windows.h's name for ReplaceFileW, not ours
+
+namespace fs = std::filesystem;
+
+// Through the wide (W) functions, so that every file name works whatever the code page.
+namespace pictavelo::FileSystem {
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+[[noreturn]] void Fail(const std::string& what, const std::string& path, DWORD error = ::GetLastError())
+{
+    throw FileError(what + " \"" + path + "\": " + SystemErrorText(error));
+}
+
+HANDLE AsHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
+
+// Closes the handle when it goes out of scope; Close reports the result.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HANDLE Get() const { return handle_; }
+    bool Close() { return ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0; }
+
+private:
+    HANDLE handle_;
+};
+
+// Opens the file for writing. A symbolic link in its place is removed first and a file of
+// its own made instead: nothing is ever written through a link into a file elsewhere.
+HANDLE OpenForWriting(const std::string& path, DWORD access, DWORD disposition)
+{
+    const auto name = WideText::FromUtf8(path);
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        ::DeleteFileW(name.c_str());
+    return ::CreateFileW(name.c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+void Put(const std::string& path, std::string_view content, DWORD access, DWORD disposition)
+{
+    Handle file(OpenForWriting(path, access, disposition));
+    if (file.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", path);
+    WriteAll(reinterpret_cast<FileHandle>(file.Get()), content, path);
+    // Some file systems report a full disk only when the file is closed.
+    if (!file.Close()) Fail("Cannot write", path);
+}
+
+}  // namespace
+
+FileHandle OpenForAppending(const std::string& path)
+{
+    const HANDLE file = OpenForWriting(path, FILE_APPEND_DATA, OPEN_ALWAYS);
+    if (file == INVALID_HANDLE_VALUE) Fail("Cannot write", path);
+    return reinterpret_cast<FileHandle>(file);
+}
+
+void WriteAll(FileHandle file, std::string_view content, const std::string& path)
+{
+    constexpr std::size_t kMostAtOnce = 1 << 30;
+    while (!content.empty()) {
+        DWORD written = 0;
+        const auto chunk = DWORD(std::min(content.size(), kMostAtOnce));
+        if (!::WriteFile(AsHandle(file), content.data(), chunk, &written, nullptr)) Fail("Cannot write", path);
+        content.remove_prefix(written);
+    }
+}
+
+void Close(FileHandle file, const std::string& path)
+{
+    if (!::CloseHandle(AsHandle(file))) Fail("Cannot write", path);
+}
+
+void CloseAfterFailure(FileHandle file) { ::CloseHandle(AsHandle(file)); }
+
+void WriteFile(const std::string& path, std::string_view content) { Put(path, content, GENERIC_WRITE, CREATE_ALWAYS); }
+
+void AppendFile(const std::string& path, std::string_view content) { Put(path, content, FILE_APPEND_DATA, OPEN_ALWAYS); }
+
+void ReplaceFile(const std::string& path, std::string_view content)
+{
+    std::string temporary;
+    HANDLE created = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; created == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = path + ".new-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt);
+        created = ::CreateFileW(WideText::FromUtf8(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) Fail("Cannot write", path);
+    }
+    Handle file(created);
+    try {
+        WriteAll(reinterpret_cast<FileHandle>(file.Get()), content, path);
+        if (!::FlushFileBuffers(file.Get()) || !file.Close()) Fail("Cannot write", path);
+        if (!::MoveFileExW(WideText::FromUtf8(temporary).c_str(), WideText::FromUtf8(path).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            Fail("Cannot write", path);
+    } catch (const FileError&) {
+        ::DeleteFileW(WideText::FromUtf8(temporary).c_str());
+        throw;
+    }
+}
+
+bool IsReadOnly(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(WideText::FromUtf8(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+void CopyFileReplacing(const std::string& source, const std::string& target)
+{
+    Handle from(::CreateFileW(WideText::FromUtf8(source).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (from.Get() == INVALID_HANDLE_VALUE) Fail("Cannot read", source);
+    BY_HANDLE_FILE_INFORMATION sourceInfo{};
+    if (!::GetFileInformationByHandle(from.Get(), &sourceInfo)) Fail("Cannot read", source);
+    if (::GetFileType(from.Get()) != FILE_TYPE_DISK || (sourceInfo.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        throw FileError("Cannot read \"" + source + "\": Not a regular file");
+
+    // Opened without truncating: when the target is the source itself, it must stay whole.
+    Handle to(OpenForWriting(target, GENERIC_WRITE, OPEN_ALWAYS));
+    if (to.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", target);
+    BY_HANDLE_FILE_INFORMATION targetInfo{};
+    if (!::GetFileInformationByHandle(to.Get(), &targetInfo)) Fail("Cannot write", target);
+    if (targetInfo.dwVolumeSerialNumber == sourceInfo.dwVolumeSerialNumber &&
+        targetInfo.nFileIndexHigh == sourceInfo.nFileIndexHigh && targetInfo.nFileIndexLow == sourceInfo.nFileIndexLow)
+        return;
+    if (!::SetEndOfFile(to.Get())) Fail("Cannot write", target);
+
+    std::string buffer(std::size_t{1} << 20, '\0');
+    for (;;) {
+        DWORD read = 0;
+        if (!::ReadFile(from.Get(), buffer.data(), DWORD(buffer.size()), &read, nullptr))
+            Fail("Cannot copy \"" + source + "\" to", target);
+        if (read == 0) break;
+        WriteAll(reinterpret_cast<FileHandle>(to.Get()), std::string_view(buffer.data(), read), target);
+    }
+    if (!to.Close()) Fail("Cannot write", target);
+}
+
+std::string WhyNoFoldersCanBeMadeIn(const fs::path&) { return {}; }
+
+bool IsHidden(const fs::directory_entry& entry)
+{
+    const DWORD attributes = ::GetFileAttributesW(entry.path().c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+}
+
+std::string ProgramFolder()
+{
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), DWORD(name.size()));
+        if (length == 0) Fail("Cannot find the program's folder through", "GetModuleFileNameW");
+        if (length < name.size()) {
+            name.resize(length);
+            break;
+        }
+        name.resize(name.size() * 2);
+    }
+    return NativePath::ToUtf8(fs::path(name).parent_path());
+}
+
+}  // namespace pictavelo::FileSystem

@@ -17,6 +17,7 @@
 #include "ProbingPage.h"
 #include "SlideShowCheck.h"
 #include "StyleSheetRules.h"
+#include "ThumbnailCheck.h"
 #include "generator/PageVocabulary.h"
 
 namespace albumcheck {
@@ -50,6 +51,7 @@ void AlbumChecker::Run()
     Crawl(pageChecks);
     SlideShowCheck slideShows(layout_, reports_, failures_);
     CheckRefreshesInBrowser(slideShows.Run());
+    totals_.thumbnails = ThumbnailCheck(browser_, layout_, reports_, expected_.thumbnails, failures_).Run();
     if (expected_.photosFolder)
         NameCheck(layout_, reports_, failures_).Run(ReadPhotoTreeNames(*expected_.photosFolder, expected_.coverPhoto));
     CheckEveryFileReached();
@@ -131,7 +133,9 @@ void AlbumChecker::CheckRefreshesInBrowser(const QStringList& slides)
 void AlbumChecker::CheckEveryFileReached()
 {
     namespace Folder = pictavelo::PageVocabulary::Folder;
-    for (const auto folder : Folder::kAll) {
+    std::vector<std::string_view> folders(Folder::kAll.begin(), Folder::kAll.end());
+    folders.push_back(Folder::kThumbnails);
+    for (const auto folder : folders) {
         // Bitmaps is left out: which icons a page needs depends on the photos.
         if (folder == Folder::kBitmaps) continue;
         const QDir directory(layout_.Folder() + '/' + FromCore(folder));

@@ -27,6 +27,7 @@ public:
         int pages = 0;
         int links = 0;  // links, refresh targets, style sheets and sounds
         int images = 0; // images and photo backgrounds
+        int thumbnails = 0;  // thumbnail files of thumbnail pages' cells
     };
 
     AlbumChecker(ProbingPage& browser, const QString& homePagePath, AlbumExpectations expected);

@@ -15,6 +15,8 @@ struct AlbumExpectations {
     // them: the pages must show the tree's names.
     std::optional<std::string> photosFolder;
     std::string coverPhoto;
+    // Made with small thumbnails: the thumbnail pages show them instead of the photos.
+    bool thumbnails = false;
 };
 
 }  // namespace albumcheck

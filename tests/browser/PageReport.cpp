@@ -77,6 +77,14 @@ std::optional<PageReport> ParsePageReport(const QString& json)
             .loaded = object["loaded"].toBool(),
         });
     }
+    for (const auto& value : root["linkedImages"].toArray()) {
+        const auto object = value.toObject();
+        report.linkedImages.push_back({
+            .link = QUrl(object["link"].toString()),
+            .raw = object["raw"].toString(),
+            .url = QUrl(object["url"].toString()),
+        });
+    }
     const auto styles = root["styles"].toObject();
     for (auto style = styles.begin(); style != styles.end(); ++style)
         report.computedStyles.insert(style.key(), style.value().toString());

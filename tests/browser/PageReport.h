@@ -20,6 +20,13 @@ struct PageReference {
     bool loaded = false;  // images: decoded; style sheets: parsed
 };
 
+// An image inside a link, as each cell of a thumbnail page holds one.
+struct LinkedImage {
+    QUrl link;   // where the link leads
+    QString raw; // the image's attribute text as written in the page
+    QUrl url;    // what the browser made of it
+};
+
 // The photo of a photo, slide-show or home page, measured after the page's own script ran.
 struct PhotoMeasure {
     QUrl url;
@@ -44,6 +51,7 @@ struct PageReport {
     std::optional<QString> titleParagraph;
     QString pageType;
     std::vector<PageReference> references;
+    std::vector<LinkedImage> linkedImages;  // only on thumbnail pages
     QHash<QString, QString> computedStyles;  // "class property" -> computed value
     std::optional<PhotoMeasure> photo;
     std::optional<QString> photoName;

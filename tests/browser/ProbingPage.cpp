@@ -31,6 +31,7 @@ QString PageNamesAsJson()
         {"photoHolderId", FromCore(Vocabulary::ElementId::kPhotoHolder)},
         {"photoNameId", FromCore(Vocabulary::ElementId::kPhotoName)},
         {"pageTypeMeta", FromCore(Vocabulary::kPageTypeMeta)},
+        {"thumbnailPageType", FromCore(Vocabulary::PageType::kThumbnails)},
         {"titleClass", FromCore(Vocabulary::StyleClass::kTitle)},
         {"sectionClass", FromCore(Vocabulary::StyleClass::kSection)},
         {"photoClass", FromCore(Vocabulary::StyleClass::kPhoto)},
@@ -72,20 +73,21 @@ ProbeResult ProbingPage::Probe(const QUrl& url)
         result.scriptErrors = scriptErrors_;
         return result;
     }
-    Evaluate(probeScript_);
-    std::optional<QVariant> json;
-    WaitUntil([&] {
-        json = Evaluate("window.albumProbeReport");
-        return json && json->typeId() == QMetaType::QString;
-    }, kProbePatience);
+    const auto json = ReadReport(probeScript_);
     result.scriptErrors = scriptErrors_;
-    if (!json || json->typeId() != QMetaType::QString) {
+    if (!json) {
         result.failure = "the probe script gave no report (load event never ran?)";
         return result;
     }
-    result.report = ParsePageReport(json->toString());
+    result.report = ParsePageReport(*json);
     if (!result.report) result.failure = "the probe script gave an unreadable report";
     return result;
+}
+
+std::optional<QString> ProbingPage::RunOnPage(const QUrl& url, const QString& script)
+{
+    if (!LoadAndWait(url)) return std::nullopt;
+    return ReadReport(script);
 }
 
 std::optional<QUrl> ProbingPage::FollowRefresh(const QUrl& url, std::chrono::milliseconds patience)
@@ -111,6 +113,18 @@ bool ProbingPage::LoadAndWait(const QUrl& url)
     // Only the end of this navigation counts, not that of a page it replaced.
     WaitUntil([&] { return lastNavigation_ && SameFile(lastNavigation_->url, url); }, kLoadPatience);
     return lastNavigation_ && SameFile(lastNavigation_->url, url) && lastNavigation_->succeeded;
+}
+
+std::optional<QString> ProbingPage::ReadReport(const QString& script)
+{
+    Evaluate(script);
+    std::optional<QVariant> json;
+    WaitUntil([&] {
+        json = Evaluate("window.albumProbeReport");
+        return json && json->typeId() == QMetaType::QString;
+    }, kProbePatience);
+    if (!json || json->typeId() != QMetaType::QString) return std::nullopt;
+    return json->toString();
 }
 
 std::optional<QVariant> ProbingPage::Evaluate(const QString& script)

@@ -32,6 +32,10 @@ public:
 
     ProbeResult Probe(const QUrl& url);
 
+    // Loads a page and runs a script on it that, as the probe script does, leaves JSON text
+    // in window.albumProbeReport; gives that text, or nothing when the page or the script failed.
+    std::optional<QString> RunOnPage(const QUrl& url, const QString& script);
+
     // Loads a page and waits for its refresh instruction to navigate; gives where the
     // browser went, or nothing when it stayed.
     std::optional<QUrl> FollowRefresh(const QUrl& url, std::chrono::milliseconds patience);
@@ -49,6 +53,8 @@ private:
     // Loads url and gives whether it loaded; a navigation that the page starts by itself
     // later is recorded in lastNavigation_.
     bool LoadAndWait(const QUrl& url);
+    // Runs a script on the loaded page and waits for the report it leaves.
+    std::optional<QString> ReadReport(const QString& script);
     std::optional<QVariant> Evaluate(const QString& script);
 
     static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);

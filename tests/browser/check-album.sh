@@ -4,6 +4,9 @@
 #   escaped-names  names full of characters that mean something in HTML, URLs and CSS
 #   non-ascii-names  accented, Japanese and Latin-1 (not UTF-8) names
 #   broken         the sample album with faults put in by hand: the checker must name each
+#   thumbnails     small thumbnails of photos turned by their EXIF orientation, of awkward
+#                  names and files, and of a file that is no JPEG, which keeps the photo
+#   broken-thumbnails  that album with faults in its thumbnails: the checker must name each
 # Usage: check-album.sh KIND PICTAVELO_CLI ALBUM_BROWSER_CHECK ASSETS_DIR WORK_DIR
 set -euo pipefail
 
@@ -78,8 +81,52 @@ make_non_ascii_names_album() {
     --audio "$work/extras/Chanson d'été.mp3" --yes
 }
 
+# Gives a JPEG an EXIF orientation: an Exif segment of that one tag right after the start
+# of the image.
+set_orientation() {
+  ORIENTATION=$2 perl -0777 -pi -e '
+    my $ifd = pack("n", 1) . pack("nnNnn", 0x0112, 3, 1, $ENV{ORIENTATION}, 0) . pack("N", 0);
+    my $exif = "Exif\0\0" . "MM" . pack("nN", 42, 8) . $ifd;
+    s/\A\xff\xd8/"\xff\xd8\xff\xe1" . pack("n", length($exif) + 2) . $exif/e or die "no JPEG: $ARGV\n"' "$1"
+}
+
+# Lists every file of a tree with its checksum, to show that a run left the tree as it was.
+tree_listing() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
+
+make_thumbnails_album() {
+  title="Thumbnails"
+  background=linen.gif
+  photos="$work/photos" cover="$samples/03 Sunset.jpg"
+  local turned="$photos/Turned" odd="$photos/Odd files"
+  mkdir -p "$turned" "$odd"
+  # Stored sideways or upside down, so that only the tag shows them upright: each thumbnail
+  # must show what the browser shows for its photo.
+  cp "$samples/01 Arrival.jpg" "$turned/1 upright.jpg"
+  set_orientation "$turned/1 upright.jpg" 1
+  convert "$samples/02 Beach.jpg" -rotate 180 "$turned/3 upside down.jpg"
+  set_orientation "$turned/3 upside down.jpg" 3
+  convert "$samples/03 Sunset.jpg" -rotate 270 "$turned/6 turned right.jpg"
+  set_orientation "$turned/6 turned right.jpg" 6
+  convert "$samples/Mountains/12-Summit.jpg" -rotate 90 "$turned/8 turned left.jpg"
+  set_orientation "$turned/8 turned left.jpg" 8
+  # Lower than a thumbnail once it is upright: its thumbnail keeps the upright height.
+  convert "$samples/City/01 Old Town.jpg" -resize 120x160\! -rotate 270 "$turned/6 small.jpg"
+  set_orientation "$turned/6 small.jpg" 6
+  cp "$samples/City/02 Night.jpg" "$odd/Rock & Roll #1 (50%).jpg"
+  convert "$samples/Mountains/(1) Lake.JPG" -resize 160x120 "$odd/small.jpg"
+  convert "$samples/Mountains/2003 Hike 001.jpg" -interlace Plane "$odd/progressive.jpg"
+  convert "$samples/Mountains/2003 Hike 002.jpg" -colorspace CMYK "$odd/cmyk.jpg"
+  printf 'not a JPEG' > "$odd/not a photo.jpg"
+  tree_listing "$photos" > "$work/tree-before.txt"
+  "$cli" create --title "$title" --photos "$photos" --album "$album/album.htm" \
+    --cover "$cover" --background "$assets/Themes/$background" --thumbnails --yes 2>&1 | tee "$work/create.txt"
+  tree_listing "$photos" | diff "$work/tree-before.txt" - || { echo "the run changed the photo tree"; exit 1; }
+  # The file that is no JPEG gets no thumbnail, and the run says so.
+  grep -qF '"not a photo.jpg"' "$work/create.txt" || { echo "no warning names not a photo.jpg"; exit 1; }
+}
+
 check() {
-  "$checker" --title "$title" --background "$background" --photos "$photos" --cover "$cover" "$album/album.htm"
+  "$checker" --title "$title" --background "$background" --photos "$photos" --cover "$cover" "$@" "$album/album.htm"
 }
 
 # Replaces the first occurrence of a literal text in an album file.
@@ -152,6 +199,70 @@ break_sample_album() {
   expect 'FAIL Pages/02 Night.htm: holds a byte beyond ASCII'
 }
 
+# Each fault is one a thumbnail maker could make; after it stand the lines the checker must print.
+break_thumbnails_album() {
+  local thumbnails="$album/Thumbnails"
+  # Made of the pixels as stored, without the turn the tag asks for.
+  convert "$photos/Turned/6 turned right.jpg" -strip -resize x140 "$thumbnails/6 turned right.jpg"
+  expect 'FAIL Thumbnails/6 turned right.jpg: thumbnail is turned sideways: 105x140, the browser shows the photo at 800x600'
+  convert "$photos/Turned/3 upside down.jpg" -strip -resize x140 "$thumbnails/3 upside down.jpg"
+  expect 'FAIL Thumbnails/3 upside down.jpg: thumbnail is upside down'
+
+  # Turned, but still tagged: the browser turns it once more.
+  set_orientation "$thumbnails/8 turned left.jpg" 8
+  expect 'FAIL Thumbnails/8 turned left.jpg: thumbnail is turned sideways: 140x210, the browser shows the photo at 2400x1600'
+
+  # Of another picture, in the same shape.
+  cp "$thumbnails/Rock & Roll #1 (50%).jpg" "$thumbnails/cmyk.jpg"
+  expect 'FAIL Thumbnails/cmyk.jpg: thumbnail does not show its photo as the browser does'
+
+  # Scaled up to the thumbnails' height beyond the photo's own.
+  convert "$photos/Odd files/small.jpg" -resize x140 "$thumbnails/small.jpg"
+  expect 'FAIL Thumbnails/small.jpg: thumbnail is not 120 pixels high: 187x140, the browser shows the photo at 160x120'
+
+  # Carrying a camera's worth of metadata along.
+  convert "$thumbnails/Rock & Roll #1 (50%).jpg" -set comment "$(head -c 30000 /dev/zero | tr '\0' x)" \
+    "$thumbnails/Rock & Roll #1 (50%).jpg"
+  expect 'FAIL Thumbnails/Rock & Roll #1 (50%).jpg: thumbnail file is larger than 20 KB'
+
+  rm "$thumbnails/1 upright.jpg"
+  expect 'FAIL Sections/TurnedTN.htm: image file is missing: "..\Thumbnails\1 upright.jpg"'
+
+  replace 'Sections/Odd filesTN.htm' 'src="..\Thumbnails\progressive.jpg"' 'src="..\Thumbnails\cmyk.jpg"'
+  expect 'FAIL Sections/Odd filesTN.htm: thumbnail cell shows the thumbnail of another photo than the page it leads to: "..\Thumbnails\cmyk.jpg", the photo page shows Photos/progressive.jpg'
+  expect 'FAIL Thumbnails/progressive.jpg: file is not reachable from the home page'
+
+  replace 'Sections/TurnedTN.htm' 'src="..\Thumbnails\6 small.jpg"' 'src="..\Photos\6 small.jpg"'
+  expect 'FAIL Sections/TurnedTN.htm: thumbnail cell shows the whole photo instead of its thumbnail: "..\Photos\6 small.jpg"'
+  expect 'FAIL Thumbnails/6 small.jpg: file is not reachable from the home page'
+}
+
+# The file that is no JPEG shows in no page, but the album is made all the same, and its cell
+# shows the photo itself, as it would without thumbnails.
+expect_photo_without_thumbnail() {
+  expect 'FAIL Sections/Odd filesTN.htm: image did not decode: "..\Photos\not a photo.jpg"'
+  expect 'FAIL Pages/not a photo.htm: image did not decode'
+  expect 'FAIL Pages/not a photo$H.htm: image did not decode'
+}
+
+# Runs the check, which must fail, and looks for every expected line in its report; with
+# "only" first, the report may name no other failure.
+check_expecting() {
+  local only=0 status=0 missed=0
+  if [ "${1-}" = only ]; then only=1; shift; fi
+  check "$@" > "$work/report.txt" || status=$?
+  cat "$work/report.txt"
+  for line in "${expected[@]}"; do
+    grep -qF -- "$line" "$work/report.txt" || { echo "MISSED: $line"; missed=1; }
+  done
+  [ "$status" -eq 1 ] || { echo "album_browser_check exited with $status, expected 1"; missed=1; }
+  if [ "$only" = 1 ] && grep '^FAIL ' "$work/report.txt" | grep -vF -f <(printf '%s\n' "${expected[@]}") |
+                         sed 's/^/UNEXPECTED: /' | grep .; then
+    missed=1
+  fi
+  exit "$missed"
+}
+
 case "$kind" in
 sample)
   make_sample_album
@@ -168,15 +279,20 @@ non-ascii-names)
 broken)
   make_sample_album
   break_sample_album
-  status=0
-  check > "$work/report.txt" || status=$?
-  cat "$work/report.txt"
-  missed=0
-  for line in "${expected[@]}"; do
-    grep -qF -- "$line" "$work/report.txt" || { echo "MISSED: $line"; missed=1; }
-  done
-  [ "$status" -eq 1 ] || { echo "album_browser_check exited with $status, expected 1"; missed=1; }
-  exit "$missed"
+  check_expecting
+  ;;
+thumbnails)
+  make_thumbnails_album
+  expect_photo_without_thumbnail
+  # Every photo but the file that is no JPEG has a thumbnail.
+  expect ', 9 thumbnails: '
+  check_expecting only --thumbnails
+  ;;
+broken-thumbnails)
+  make_thumbnails_album
+  expect_photo_without_thumbnail
+  break_thumbnails_album
+  check_expecting only --thumbnails
   ;;
 *)
   echo "unknown album kind: $kind" >&2

@@ -43,7 +43,7 @@ void Print(const AlbumChecker& checker)
     }
     const auto& totals = checker.Counted();
     out << "Checked " << totals.pages << " pages, " << totals.links << " links, " << totals.images
-        << " images: " << checker.Failures().Entries().size() << " failures\n";
+        << " images, " << totals.thumbnails << " thumbnails: " << checker.Failures().Entries().size() << " failures\n";
 }
 
 }  // namespace
@@ -64,7 +64,9 @@ int main(int argc, char** argv)
     parser.addOption(titleOption);
     parser.addOption(backgroundOption);
     parser.addOption(photosOption);
+    const QCommandLineOption thumbnailsOption("thumbnails", "The album was made with small thumbnails.");
     parser.addOption(coverOption);
+    parser.addOption(thumbnailsOption);
     parser.addPositionalArgument("home-page", "The album's home page file.");
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
@@ -85,7 +87,8 @@ int main(int argc, char** argv)
                          {.title = OptionalValue(parser, titleOption),
                           .backgroundImageName = OptionalValue(parser, backgroundOption),
                           .photosFolder = LocalBytes(OptionalValue(parser, photosOption)),
-                          .coverPhoto = LocalBytes(OptionalValue(parser, coverOption)).value_or(std::string())});
+                          .coverPhoto = LocalBytes(OptionalValue(parser, coverOption)).value_or(std::string()),
+                          .thumbnails = parser.isSet(thumbnailsOption)});
     checker.Run();
     Print(checker);
     return checker.Failures().Entries().empty() ? 0 : 1;

@@ -48,6 +48,18 @@
     return found.concat(refreshReference());
   }
 
+  // The images inside links on a thumbnail page: its cells, each with the photo page it leads
+  // to, and its buttons.
+  function linkedImages() {
+    if (pageType() !== names.thumbnailPageType) return [];
+    const found = [];
+    document.querySelectorAll("a[href] img").forEach(function (image) {
+      const raw = image.getAttribute("src") || "";
+      found.push({ link: absolute(image.closest("a").getAttribute("href")), raw: raw, url: absolute(raw) });
+    });
+    return found;
+  }
+
   function computedStyles() {
     const styles = {};
     styleProbes.forEach(function (probe) {
@@ -100,6 +112,7 @@
       titleParagraph: titleParagraph(),
       pageType: pageType(),
       references: references(),
+      linkedImages: linkedImages(),
       styles: computedStyles(),
       photo: photo(),
       photoName: photoName(),

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "AlbumLayout.h"
+#include "FailureLog.h"
+#include "PageReport.h"
+
+namespace albumcheck {
+
+class ProbingPage;
+
+// Checks each cell of the thumbnail pages against the photo page it leads to. A cell shows a
+// thumbnail from the Thumbnails folder when the album was made with them and the browser can
+// show the photo, else the photo itself. A thumbnail bears the photo's name, shows what the
+// browser shows for the photo (turned by its EXIF orientation), is as high as the pages'
+// sharp height or the photo if that is lower, has the photo's shape and is small.
+class ThumbnailCheck {
+public:
+    ThumbnailCheck(ProbingPage& browser, const AlbumLayout& layout, const std::map<QString, PageReport>& reports,
+                   bool thumbnailsExpected, FailureLog& failures);
+
+    // Gives the number of thumbnail files checked.
+    int Run();
+
+private:
+    // A thumbnail file and the photo its cell leads to, to be read in the browser.
+    struct Pair {
+        QString thumbnailPath;
+        QUrl thumbnail;
+        QUrl photo;
+    };
+
+    void CheckPage(const QString& pagePath, const PageReport& report);
+    // Checks what the page and the file tell; gives the pair to compare when there is one.
+    std::optional<Pair> CheckCell(const QString& page, const LinkedImage& cell);
+    void CompareInBrowser(const QString& pagePath, const std::vector<Pair>& pairs);
+    const PageReport* ReportOf(const QString& path) const;
+
+    ProbingPage& browser_;
+    const AlbumLayout& layout_;
+    const std::map<QString, PageReport>& reports_;
+    bool thumbnailsExpected_;
+    FailureLog& failures_;
+    int checked_ = 0;
+};
+
+}  // namespace albumcheck

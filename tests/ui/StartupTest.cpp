@@ -191,7 +191,7 @@ private slots:
             "txtCoverPhoto", "btnCoverPhoto",
             "txtBackImage", "btnBackImage",
             "btnBackColour", "btnTitleForeground", "btnSectionForeground", "btnSectionBackColour",
-            "btnContentForeground", "btnContentBackground", "btnLinkColour", "txtFont",
+            "btnContentForeground", "btnContentBackground", "btnLinkColour", "txtFont", "chkThumbnails",
             "txtMP3", "btnAudioFile",
             "chkLoop", "chkCover",
         };

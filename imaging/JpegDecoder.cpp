@@ -1,0 +1,137 @@
+#include "imaging/JpegDecoder.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "imaging/PhotoNotDecodable.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pictavelo {
+
+namespace {
+
+constexpr int kApp1 = JPEG_APP0 + 1;
+// What a decoder takes whatever the photo's size: its tables and state, the Huffman lookups.
+constexpr std::size_t kFixedBytes = std::size_t(1) << 20;
+// Rows of the scaled width the decoder holds at most per sample row of an MCU: its sample
+// rows with their context above and below, the upsampled and the converted rows.
+constexpr std::size_t kRowsPerSampleRow = 6;
+// CMYK, the widest sample the decoder puts out.
+constexpr std::size_t kMostComponents = 4;
+
+std::size_t RoundUp(std::size_t value, std::size_t multiple) { return (value + multiple - 1) / multiple * multiple; }
+
+}  // namespace
+
+JpegDecoder::JpegDecoder(const std::string& path)
+{
+    // O_NONBLOCK keeps a FIFO in the photo's place from blocking the open.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) throw PhotoNotDecodable(std::generic_category().message(errno));
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw PhotoNotDecodable("Not a regular file");
+    }
+    file_ = ::fdopen(descriptor, "rb");
+    if (file_ == nullptr) {
+        const int error = errno;
+        ::close(descriptor);
+        throw PhotoNotDecodable(std::generic_category().message(error));
+    }
+    errors_.AttachTo(*reinterpret_cast<jpeg_common_struct*>(&info_));
+    if (setjmp(errors_.Jump()) != 0) {
+        jpeg_destroy_decompress(&info_);
+        std::fclose(file_);
+        Fail();
+    }
+    jpeg_create_decompress(&info_);
+    jpeg_stdio_src(&info_, file_);
+    jpeg_save_markers(&info_, kApp1, 0xffff);
+}
+
+JpegDecoder::~JpegDecoder()
+{
+    jpeg_destroy_decompress(&info_);
+    std::fclose(file_);
+}
+
+void JpegDecoder::Fail() const { throw PhotoNotDecodable(errors_.Cause()); }
+
+void JpegDecoder::ReadHeader()
+{
+    if (setjmp(errors_.Jump()) != 0) Fail();
+    jpeg_read_header(&info_, TRUE);
+    multipleScans_ = jpeg_has_multiple_scans(&info_) != 0;
+}
+
+void JpegDecoder::ScaleDown(int denominator)
+{
+    if (setjmp(errors_.Jump()) != 0) Fail();
+    info_.scale_num = 1;
+    info_.scale_denom = unsigned(denominator);
+    const bool cmyk = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
+    info_.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_calc_output_dimensions(&info_);
+}
+
+std::size_t JpegDecoder::MemoryNeeded() const
+{
+    std::size_t bytes = kFixedBytes;
+    for (const auto* marker = info_.marker_list; marker != nullptr; marker = marker->next)
+        bytes += sizeof *marker + marker->data_length;
+    // A photo of more than one scan is gathered whole, as coefficients, before its first row
+    // comes out.
+    if (multipleScans_) {
+        for (int i = 0; i < info_.num_components; ++i) {
+            const auto& component = info_.comp_info[i];
+            bytes += RoundUp(component.width_in_blocks, std::size_t(component.h_samp_factor)) *
+                     RoundUp(component.height_in_blocks, std::size_t(component.v_samp_factor)) * sizeof(JBLOCK);
+        }
+    }
+    const std::size_t rowBytes = std::size_t(info_.output_width) * kMostComponents;
+    const std::size_t rowsHeld = kRowsPerSampleRow * std::size_t(info_.max_v_samp_factor) * DCTSIZE;
+    // The decoder's rows, and the row it hands out with its CMYK twin.
+    return bytes + rowBytes * (rowsHeld + 2);
+}
+
+void JpegDecoder::Start(std::size_t memoryLimit)
+{
+    if (setjmp(errors_.Jump()) != 0) Fail();
+    info_.mem->max_memory_to_use = long(memoryLimit);
+    jpeg_start_decompress(&info_);
+    if (info_.out_color_space == JCS_CMYK) cmykRow_.resize(std::size_t(info_.output_width) * 4);
+}
+
+void JpegDecoder::ReadRgbRow(std::uint8_t* row)
+{
+    if (cmykRow_.empty()) {
+        DecodeRow(row);
+        return;
+    }
+    DecodeRow(cmykRow_.data());
+    CmykToRgb(cmykRow_.data(), row, info_.output_width, info_.saw_Adobe_marker != 0);
+}
+
+void JpegDecoder::DecodeRow(JSAMPROW row)
+{
+    if (setjmp(errors_.Jump()) != 0) Fail();
+    jpeg_read_scanlines(&info_, &row, 1);
+}
+
+void JpegDecoder::CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, std::size_t pixels, bool inverted)
+{
+    // Adobe's programs store CMYK inverted (0 is full ink), and most CMYK photos come from them;
+    // inverted, each sample is already the light that ink lets through.
+    const unsigned flip = inverted ? 0 : 255;
+    for (std::size_t i = 0; i < pixels; ++i, cmyk += 4, rgb += 3) {
+        const unsigned black = cmyk[3] ^ flip;
+        for (int channel = 0; channel < 3; ++channel)
+            rgb[channel] = std::uint8_t(((cmyk[channel] ^ flip) * black + 127) / 255);
+    }
+}
+
+}  // namespace pictavelo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "imaging/JpegErrors.h"
+
+namespace pictavelo {
+
+// Decodes one JPEG photo from its file, scaled down while decoding, into RGB rows one by one:
+// neither the file nor the photo is ever held whole (only a progressive photo's coefficients,
+// which MemoryNeeded counts). Fatal errors throw PhotoNotDecodable with the decoder's cause.
+class JpegDecoder {
+public:
+    // Opens the photo; only a regular file is read, so a FIFO of a photo's name never blocks.
+    explicit JpegDecoder(const std::string& path);
+    ~JpegDecoder();
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+
+    // Reads the header and keeps the APP1 markers, where the EXIF block lies.
+    void ReadHeader();
+    int Width() const { return int(info_.image_width); }
+    int Height() const { return int(info_.image_height); }
+    const jpeg_marker_struct* Markers() const { return info_.marker_list; }
+
+    // Decodes at 1 / denominator of the full size.
+    void ScaleDown(int denominator);
+    int ScaledWidth() const { return int(info_.output_width); }
+    int ScaledHeight() const { return int(info_.output_height); }
+    // The bytes decoding at that scale takes at most, its rows included.
+    std::size_t MemoryNeeded() const;
+
+    // Starts decoding; the decoder fails rather than use more than memoryLimit bytes.
+    void Start(std::size_t memoryLimit);
+    // Decodes the next row into ScaledWidth() RGB pixels.
+    void ReadRgbRow(std::uint8_t* row);
+
+private:
+    [[noreturn]] void Fail() const;
+    void DecodeRow(JSAMPROW row);
+    static void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, std::size_t pixels, bool inverted);
+
+    std::FILE* file_ = nullptr;
+    JpegErrors errors_;
+    jpeg_decompress_struct info_{};
+    bool multipleScans_ = false;
+    std::vector<std::uint8_t> cmykRow_;
+};
+
+}  // namespace pictavelo

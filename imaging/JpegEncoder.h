@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "imaging/JpegErrors.h"
+#include "imaging/RgbImage.h"
+
+namespace pictavelo {
+
+// Encodes an image as a small JPEG file: quality 85, optimised Huffman tables, colour at half
+// resolution both ways (4:2:0), no EXIF block. The same image always gives the same bytes.
+class JpegEncoder {
+public:
+    static constexpr int kQuality = 85;
+
+    JpegEncoder();
+    ~JpegEncoder();
+    JpegEncoder(const JpegEncoder&) = delete;
+    JpegEncoder& operator=(const JpegEncoder&) = delete;
+
+    // The file's bytes; throws PhotoNotDecodable when the encoder fails (out of memory).
+    std::string Encode(const RgbImage& image);
+
+private:
+    void Compress(const RgbImage& image);
+
+    JpegErrors errors_;
+    jpeg_compress_struct info_{};
+    unsigned char* buffer_ = nullptr;  // the encoded file, grown by the library
+    unsigned long size_ = 0;
+};
+
+}  // namespace pictavelo

@@ -1,0 +1,295 @@
+#include "imaging/ThumbnailMaker.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "TestHelpers.h"
+#include "imaging/PhotoNotDecodable.h"
+#include "platform/FileError.h"
+#include "tests/imaging/TestJpegs.h"
+
+#include <sys/stat.h>
+
+namespace pictavelo::test {
+namespace {
+
+constexpr int kHeight = 140;
+constexpr std::size_t kBudget = std::size_t(80) << 20;
+// Thumbnails are lossy: a colour may differ this much in each channel from the photo's.
+constexpr int kTolerance = 24;
+
+void ExpectColour(const Colour& expected, const Colour& actual, const char* where)
+{
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(expected[channel], actual[channel], kTolerance) << where << ", channel " << channel;
+}
+
+void ExpectQuadrants(const Quadrants& expected, const Quadrants& actual)
+{
+    ExpectColour(expected.topLeft, actual.topLeft, "top left");
+    ExpectColour(expected.topRight, actual.topRight, "top right");
+    ExpectColour(expected.bottomLeft, actual.bottomLeft, "bottom left");
+    ExpectColour(expected.bottomRight, actual.bottomRight, "bottom right");
+}
+
+class ThumbnailMakerTest : public ::testing::Test {
+protected:
+    std::string PhotoPath() const { return folder_ / "photo.jpg"; }
+    std::string ThumbnailPath() const { return folder_ / "thumbnail.jpg"; }
+
+    // The thumbnail of a photo of these bytes; the photo is left as it was.
+    DecodedJpeg Thumbnail(const std::string& photo, std::size_t budgetBytes = kBudget)
+    {
+        WriteFile(PhotoPath(), photo);
+        MemoryBudget budget(budgetBytes);
+        ThumbnailMaker(kHeight, budget).Make(PhotoPath(), ThumbnailPath());
+        EXPECT_EQ(ReadFile(PhotoPath()), photo) << "the photo was changed";
+        return DecodeJpeg(ReadFile(ThumbnailPath()));
+    }
+
+    TemporaryFolder folder_;
+};
+
+// --- orientation ------------------------------------------------------------------------------
+
+struct OrientationCase {
+    int orientation;
+    ByteOrder byteOrder;
+    Quadrants stored;  // how the camera stored a photo that shows kUpright when turned
+};
+
+class OrientationTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<OrientationCase> {};
+
+TEST_P(OrientationTest, ThumbnailStandsUprightWithoutExif)
+{
+    TestPhoto photo;
+    photo.exifOrientation = GetParam().orientation;
+    photo.exifByteOrder = GetParam().byteOrder;
+    photo.quadrants = GetParam().stored;
+    // The upright photo is 400 x 300; stored turned by a quarter, it is 300 x 400.
+    if (GetParam().orientation >= 5 && GetParam().orientation <= 8) std::swap(photo.width, photo.height);
+
+    const auto thumbnail = Thumbnail(MakeJpeg(photo));
+
+    EXPECT_EQ(thumbnail.width, 187);
+    EXPECT_EQ(thumbnail.height, kHeight);
+    ExpectQuadrants(kUpright, thumbnail.QuadrantColours());
+    EXPECT_FALSE(thumbnail.hasApp1) << "a browser would turn the thumbnail again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExifOrientations, OrientationTest,
+    ::testing::Values(OrientationCase{1, ByteOrder::kMotorola, {kRed, kGreen, kBlue, kWhite}},
+                      OrientationCase{2, ByteOrder::kMotorola, {kGreen, kRed, kWhite, kBlue}},
+                      OrientationCase{3, ByteOrder::kMotorola, {kWhite, kBlue, kGreen, kRed}},
+                      OrientationCase{4, ByteOrder::kMotorola, {kBlue, kWhite, kRed, kGreen}},
+                      OrientationCase{5, ByteOrder::kMotorola, {kRed, kBlue, kGreen, kWhite}},
+                      OrientationCase{6, ByteOrder::kMotorola, {kGreen, kWhite, kRed, kBlue}},
+                      OrientationCase{7, ByteOrder::kMotorola, {kWhite, kGreen, kBlue, kRed}},
+                      OrientationCase{8, ByteOrder::kMotorola, {kBlue, kRed, kWhite, kGreen}},
+                      OrientationCase{6, ByteOrder::kIntel, {kGreen, kWhite, kRed, kBlue}},
+                      OrientationCase{8, ByteOrder::kIntel, {kBlue, kRed, kWhite, kGreen}},
+                      // Not an orientation at all: the photo is shown as stored, as a browser does.
+                      OrientationCase{9, ByteOrder::kMotorola, {kRed, kGreen, kBlue, kWhite}},
+                      OrientationCase{0x0600, ByteOrder::kMotorola, {kRed, kGreen, kBlue, kWhite}}),
+    [](const auto& info) {
+        return std::to_string(info.param.orientation) + (info.param.byteOrder == ByteOrder::kIntel ? "_intel" : "");
+    });
+
+// --- kinds of JPEG ----------------------------------------------------------------------------
+
+struct KindCase {
+    const char* name;
+    ColourModel model;
+    bool progressive;
+};
+
+class KindTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(KindTest, GivesThePhotosColours)
+{
+    TestPhoto photo;
+    photo.model = GetParam().model;
+    photo.progressive = GetParam().progressive;
+
+    const auto thumbnail = Thumbnail(MakeJpeg(photo));
+
+    EXPECT_EQ(thumbnail.width, 187);
+    EXPECT_EQ(thumbnail.height, kHeight);
+    auto expected = kUpright;
+    if (GetParam().model == ColourModel::kGray) {
+        for (auto* colour : {&expected.topLeft, &expected.topRight, &expected.bottomLeft, &expected.bottomRight})
+            colour->fill(Gray(*colour));
+    }
+    ExpectQuadrants(expected, thumbnail.QuadrantColours());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindTest,
+                         ::testing::Values(KindCase{"baseline", ColourModel::kRgb, false},
+                                           KindCase{"progressive", ColourModel::kRgb, true},
+                                           KindCase{"gray", ColourModel::kGray, false},
+                                           KindCase{"progressive_gray", ColourModel::kGray, true},
+                                           KindCase{"adobe_cmyk", ColourModel::kAdobeCmyk, false},
+                                           KindCase{"plain_cmyk", ColourModel::kPlainCmyk, false},
+                                           KindCase{"progressive_adobe_cmyk", ColourModel::kAdobeCmyk, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- sizes ------------------------------------------------------------------------------------
+
+struct SizeCase {
+    int width, height, orientation;
+    int thumbnailWidth, thumbnailHeight;
+};
+
+class SizeTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(SizeTest, IsTheUprightPhotoScaledToTheHeight)
+{
+    TestPhoto photo;
+    photo.width = GetParam().width;
+    photo.height = GetParam().height;
+    photo.exifOrientation = GetParam().orientation;
+
+    const auto thumbnail = Thumbnail(MakeJpeg(photo));
+
+    EXPECT_EQ(thumbnail.width, GetParam().thumbnailWidth);
+    EXPECT_EQ(thumbnail.height, GetParam().thumbnailHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeTest,
+                         ::testing::Values(SizeCase{1600, 1200, 1, 187, 140},  // decoded at 1/8
+                                           SizeCase{1200, 1600, 1, 105, 140},
+                                           SizeCase{1200, 1600, 6, 187, 140},
+                                           // Smaller than a thumbnail: kept as it is.
+                                           SizeCase{120, 90, 1, 120, 90},
+                                           SizeCase{120, 90, 8, 90, 120},
+                                           SizeCase{3, 1, 1, 3, 1},
+                                           // Far wider than high: still at least a pixel wide.
+                                           SizeCase{1, 600, 1, 1, 140}));
+
+// --- damaged photos ---------------------------------------------------------------------------
+
+class TruncatedTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TruncatedTest, StillGivesAThumbnail)
+{
+    TestPhoto photo;
+    photo.progressive = GetParam();
+    const auto whole = MakeJpeg(photo);
+
+    // As a browser shows such a photo: its top as it was, the missing rest grey.
+    const auto thumbnail = Thumbnail(whole.substr(0, whole.size() * 2 / 3));
+
+    EXPECT_EQ(thumbnail.width, 187);
+    EXPECT_EQ(thumbnail.height, kHeight);
+    if (!GetParam()) ExpectColour(kRed, thumbnail.QuadrantColours().topLeft, "top left");
+}
+
+INSTANTIATE_TEST_SUITE_P(Truncated, TruncatedTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "progressive" : "baseline"); });
+
+struct UndecodableCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* cause;
+};
+
+class UndecodableTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<UndecodableCase> {};
+
+TEST_P(UndecodableTest, IsReportedWithItsCauseAndNoThumbnail)
+{
+    GetParam().make(PhotoPath());
+    MemoryBudget budget(kBudget);
+    try {
+        ThumbnailMaker(kHeight, budget).Make(PhotoPath(), ThumbnailPath());
+        ADD_FAILURE() << "no PhotoNotDecodable";
+    } catch (const PhotoNotDecodable& error) {
+        EXPECT_STREQ(error.what(), GetParam().cause);
+    }
+    EXPECT_FALSE(fs::exists(ThumbnailPath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Undecodable, UndecodableTest,
+    ::testing::Values(
+        UndecodableCase{"not_a_jpeg", [](const std::string& path) { WriteFile(path, "\x89PNG\r\n\x1a\n rest"); },
+                        "Not a JPEG file"},
+        UndecodableCase{"empty", [](const std::string& path) { WriteFile(path, ""); }, "Empty input file"},
+        UndecodableCase{"only_the_start_marker", [](const std::string& path) { WriteFile(path, "\xff\xd8"); },
+                        "JPEG datastream contains no image"},
+        UndecodableCase{"missing", [](const std::string&) {}, "No such file or directory"},
+        // Opened without waiting for a writer: the test would hang here if it did.
+        UndecodableCase{"fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+                        "Not a regular file"},
+        UndecodableCase{"folder", [](const std::string& path) { fs::create_directory(path); },
+                        "Not a regular file"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ThumbnailMakerTest, UnwritableThumbnailThrowsFileErrorNamingIt)
+{
+    const auto photo = MakeJpeg(TestPhoto{});
+    WriteFile(PhotoPath(), photo);
+    const auto thumbnailPath = folder_ / "missing folder/thumbnail.jpg";
+    MemoryBudget budget(kBudget);
+    try {
+        ThumbnailMaker(kHeight, budget).Make(PhotoPath(), thumbnailPath);
+        ADD_FAILURE() << "no FileError";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find(thumbnailPath), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(ReadFile(PhotoPath()), photo);
+}
+
+// --- memory -----------------------------------------------------------------------------------
+
+// A progressive photo is held whole as coefficients (2400 x 2400, 4:2:0: about 17 MB); a
+// baseline one is decoded row by row in a fraction of that.
+class BudgetTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BudgetTest, PhotoNeedingMoreThanTheBudgetIsRefused)
+{
+    constexpr std::size_t kSmallBudget = std::size_t(12) << 20;
+    TestPhoto photo;
+    photo.width = 2400;
+    photo.height = 2400;
+    photo.progressive = GetParam();
+    if (!GetParam()) {
+        EXPECT_EQ(Thumbnail(MakeJpeg(photo), kSmallBudget).height, kHeight);
+        return;
+    }
+    try {
+        Thumbnail(MakeJpeg(photo), kSmallBudget);
+        ADD_FAILURE() << "no PhotoNotDecodable";
+    } catch (const PhotoNotDecodable& error) {
+        EXPECT_STREQ(error.what(), PhotoNotDecodable::TooLarge().what());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Budget, BudgetTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "progressive" : "baseline"); });
+
+// --- the same bytes every time ----------------------------------------------------------------
+
+TEST_F(ThumbnailMakerTest, SamePhotoGivesIdenticalBytesAlsoFromThreadsAtOnce)
+{
+    TestPhoto photo;
+    photo.exifOrientation = 6;
+    WriteFile(PhotoPath(), MakeJpeg(photo));
+    MemoryBudget budget(kBudget);
+    const ThumbnailMaker maker(kHeight, budget);
+    maker.Make(PhotoPath(), folder_ / "first.jpg");
+    std::thread other([&] { maker.Make(PhotoPath(), folder_ / "second.jpg"); });
+    maker.Make(PhotoPath(), folder_ / "third.jpg");
+    other.join();
+
+    const auto first = ReadFile(folder_ / "first.jpg");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(ReadFile(folder_ / "second.jpg"), first);
+    EXPECT_EQ(ReadFile(folder_ / "third.jpg"), first);
+}
+
+}  // namespace
+}  // namespace pictavelo::test

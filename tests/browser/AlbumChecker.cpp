@@ -51,7 +51,7 @@ void AlbumChecker::Run()
     Crawl(pageChecks);
     SlideShowCheck slideShows(layout_, reports_, failures_);
     CheckRefreshesInBrowser(slideShows.Run());
-    totals_.thumbnails = ThumbnailCheck(browser_, layout_, reports_, expected_.thumbnails, failures_).Run();
+    totals_.thumbnails = ThumbnailCheck(browser_, layout_, reports_, addresses_, expected_.thumbnails, failures_).Run();
     if (expected_.photosFolder)
         NameCheck(layout_, reports_, failures_).Run(ReadPhotoTreeNames(*expected_.photosFolder, expected_.coverPhoto));
     CheckEveryFileReached();
@@ -133,6 +133,7 @@ void AlbumChecker::CheckRefreshesInBrowser(const QStringList& slides)
 void AlbumChecker::CheckEveryFileReached()
 {
     namespace Folder = pictavelo::PageVocabulary::Folder;
+    // Thumbnails is there only in an album made with them, but then like the others.
     std::vector<std::string_view> folders(Folder::kAll.begin(), Folder::kAll.end());
     folders.push_back(Folder::kThumbnails);
     for (const auto folder : folders) {

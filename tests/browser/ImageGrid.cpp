@@ -44,7 +44,7 @@ std::optional<std::vector<ImageReading>> ImageGrid::Read(ProbingPage& browser, c
         const auto object = value.toObject();
         reading.error = object["error"].toString();
         const auto cells = object["cells"].toArray();
-        if (cells.size() != kCellsPerSide * kCellsPerSide) continue;
+        if (cells.size() != qsizetype(kCellsPerSide) * kCellsPerSide) continue;
         ImageGrid grid;
         grid.width_ = object["naturalWidth"].toInt();
         grid.height_ = object["naturalHeight"].toInt();

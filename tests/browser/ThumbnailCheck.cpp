@@ -17,7 +17,7 @@ namespace {
 namespace Vocabulary = pictavelo::PageVocabulary;
 
 // Small enough for a page of a hundred thumbnails to load at once from a CD or a server.
-constexpr qint64 kThumbnailBytesAtMost = 20 * 1024;
+constexpr qint64 kThumbnailBytesAtMost = qint64{20} * 1024;
 // A scaled width is rounded to whole pixels, by the album and by the browser.
 constexpr double kWidthTolerance = 1;
 // How far a thumbnail's grid colours may lie from its photo's, as a channel's mean difference
@@ -36,10 +36,10 @@ bool ShapeFits(const ImageGrid& thumbnail, int width, int height)
 }  // namespace
 
 ThumbnailCheck::ThumbnailCheck(ProbingPage& browser, const AlbumLayout& layout,
-                               const std::map<QString, PageReport>& reports, bool thumbnailsExpected,
-                               FailureLog& failures)
-    : browser_(browser), layout_(layout), reports_(reports), thumbnailsExpected_(thumbnailsExpected),
-      failures_(failures)
+                               const std::map<QString, PageReport>& reports, const QHash<QString, QUrl>& addresses,
+                               bool thumbnailsExpected, FailureLog& failures)
+    : browser_(browser), layout_(layout), reports_(reports), addresses_(addresses),
+      thumbnailsExpected_(thumbnailsExpected), failures_(failures)
 {
 }
 
@@ -99,7 +99,7 @@ void ThumbnailCheck::CompareInBrowser(const QString& pagePath, const std::vector
 {
     std::vector<QUrl> images;
     for (const auto& pair : pairs) images.insert(images.end(), {pair.thumbnail, pair.photo});
-    const auto readings = ImageGrid::Read(browser_, QUrl::fromLocalFile(pagePath), images);
+    const auto readings = ImageGrid::Read(browser_, addresses_.value(pagePath), images);
     if (!readings) {
         failures_.Add(layout_.Relative(pagePath), "the browser could not read its thumbnails and photos");
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QUrl>
 
@@ -22,8 +23,9 @@ class ProbingPage;
 // sharp height or the photo if that is lower, has the photo's shape and is small.
 class ThumbnailCheck {
 public:
+    // addresses: by page path, the address the pages link it by.
     ThumbnailCheck(ProbingPage& browser, const AlbumLayout& layout, const std::map<QString, PageReport>& reports,
-                   bool thumbnailsExpected, FailureLog& failures);
+                   const QHash<QString, QUrl>& addresses, bool thumbnailsExpected, FailureLog& failures);
 
     // Gives the number of thumbnail files checked.
     int Run();
@@ -45,6 +47,7 @@ private:
     ProbingPage& browser_;
     const AlbumLayout& layout_;
     const std::map<QString, PageReport>& reports_;
+    const QHash<QString, QUrl>& addresses_;
     bool thumbnailsExpected_;
     FailureLog& failures_;
     int checked_ = 0;

@@ -113,8 +113,13 @@ make_thumbnails_album() {
   convert "$samples/City/01 Old Town.jpg" -resize 120x160\! -rotate 270 "$turned/6 small.jpg"
   set_orientation "$turned/6 small.jpg" 6
   cp "$samples/City/02 Night.jpg" "$odd/Rock & Roll #1 (50%).jpg"
+  # Latin-1, no UTF-8: the thumbnail's name holds the same bytes.
+  cp "$samples/Mountains/2003 Hike 011.jpg" "$odd/"$'caf\xe9 \xe0 Nice.jpg'
   convert "$samples/Mountains/(1) Lake.JPG" -resize 160x120 "$odd/small.jpg"
   convert "$samples/Mountains/2003 Hike 001.jpg" -interlace Plane "$odd/progressive.jpg"
+  # A camera's 12 megapixels, with the grain that makes a thumbnail's file larger.
+  convert "$samples/Mountains/2003 Hike 010.jpg" -resize 4000x3000 -seed 1 -attenuate 0.3 +noise Gaussian \
+    "$odd/12 megapixels.jpg"
   convert "$samples/Mountains/2003 Hike 002.jpg" -colorspace CMYK "$odd/cmyk.jpg"
   printf 'not a JPEG' > "$odd/not a photo.jpg"
   tree_listing "$photos" > "$work/tree-before.txt"
@@ -122,7 +127,7 @@ make_thumbnails_album() {
     --cover "$cover" --background "$assets/Themes/$background" --thumbnails --yes 2>&1 | tee "$work/create.txt"
   tree_listing "$photos" | diff "$work/tree-before.txt" - || { echo "the run changed the photo tree"; exit 1; }
   # The file that is no JPEG gets no thumbnail, and the run says so.
-  grep -qF '"not a photo.jpg"' "$work/create.txt" || { echo "no warning names not a photo.jpg"; exit 1; }
+  grep -qF 'not a photo.jpg"' "$work/create.txt" || { echo "no warning names not a photo.jpg"; exit 1; }
 }
 
 check() {
@@ -179,6 +184,13 @@ break_sample_album() {
 
   replace 'Sections/MountainsTN.htm' 'href="..\Pages\12-Summit.htm"' 'href="..\Pages\(1) Lake.htm"'
   expect 'FAIL Sections/MountainsTN.htm: thumbnail page shows other photos than the list page'
+  expect 'FAIL Sections/MountainsTN.htm: thumbnail cell shows another photo than the page it leads to: "..\Photos\12-Summit.jpg", the photo page shows Photos/(1) Lake.JPG'
+
+  # A thumbnail in an album made without them.
+  mkdir "$album/Thumbnails"
+  convert "$album/Photos/02 Beach.jpg" -resize x140 "$album/Thumbnails/02 Beach.jpg"
+  replace 'Sections/HolidayTN.htm' 'src="..\Photos\02 Beach.jpg"' 'src="..\Thumbnails\02 Beach.jpg"'
+  expect 'FAIL Sections/HolidayTN.htm: thumbnail cell shows a thumbnail file, but the album was made without them: "..\Thumbnails\02 Beach.jpg"'
 
   replace 'Pages/2003 Hike 001.htm' 'href="2003 Hike 002.htm"' 'href="2003 Hike 010.htm"'
   expect 'FAIL Pages/2003 Hike 001.htm: Previous and Next do not lead to the neighbours in the list: [Pages/12-Summit.htm, Pages/2003 Hike 010.htm], expected [Pages/12-Summit.htm, Pages/2003 Hike 002.htm]'
@@ -285,7 +297,7 @@ thumbnails)
   make_thumbnails_album
   expect_photo_without_thumbnail
   # Every photo but the file that is no JPEG has a thumbnail.
-  expect ', 9 thumbnails: '
+  expect ', 11 thumbnails: '
   check_expecting only --thumbnails
   ;;
 broken-thumbnails)

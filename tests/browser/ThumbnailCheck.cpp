@@ -61,9 +61,9 @@ void ThumbnailCheck::CheckPage(const QString& pagePath, const PageReport& report
 std::optional<ThumbnailCheck::Pair> ThumbnailCheck::CheckCell(const QString& page, const LinkedImage& cell)
 {
     // The buttons lead elsewhere; a cell leading to a page that could not be read is reported apart.
-    const auto* photoPage = ReportOf(AlbumLayout::LocalPath(cell.link));
-    if (!layout_.IsIn(AlbumLayout::LocalPath(cell.link), FromCore(Vocabulary::Folder::kPages)) || !photoPage ||
-        !photoPage->photo)
+    const auto photoPagePath = AlbumLayout::LocalPath(cell.link);
+    const auto* photoPage = ReportOf(photoPagePath);
+    if (!layout_.IsIn(photoPagePath, FromCore(Vocabulary::Folder::kPages)) || !photoPage || !photoPage->photo)
         return std::nullopt;
     const auto& photo = *photoPage->photo;
     const auto photoPath = AlbumLayout::LocalPath(photo.url);

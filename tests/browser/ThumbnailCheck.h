@@ -19,15 +19,15 @@ class ProbingPage;
 // Checks each cell of the thumbnail pages against the photo page it leads to. A cell shows a
 // thumbnail from the Thumbnails folder when the album was made with them and the browser can
 // show the photo, else the photo itself. A thumbnail bears the photo's name, shows what the
-// browser shows for the photo (turned by its EXIF orientation), is as high as the pages'
-// sharp height or the photo if that is lower, has the photo's shape and is small.
+// browser shows for the photo (turned by its EXIF orientation), has its shape, is 140 pixels
+// high or as high as a lower photo, and is small.
 class ThumbnailCheck {
 public:
     // addresses: by page path, the address the pages link it by.
     ThumbnailCheck(ProbingPage& browser, const AlbumLayout& layout, const std::map<QString, PageReport>& reports,
                    const QHash<QString, QUrl>& addresses, bool thumbnailsExpected, FailureLog& failures);
 
-    // Gives the number of thumbnail files checked.
+    // Gives the number of cells whose thumbnail file was checked.
     int Run();
 
 private:

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "generator/PageVocabulary.h"
 #include "platform/FileSystem.h"
@@ -57,12 +59,20 @@ bool HoldsEarlierAlbum(const std::string& albumFolder)
     });
 }
 
-// The album replaces what its six folders hold: none of them may hold the user's photos.
+// The folders the album writes into: its six, and its thumbnails' when it has them.
+std::vector<std::string_view> WrittenFolders(const AlbumSettings& settings)
+{
+    std::vector<std::string_view> folders(Folder::kAll.begin(), Folder::kAll.end());
+    if (settings.Design.Thumbnails) folders.push_back(Folder::kThumbnails);
+    return folders;
+}
+
+// The album replaces what its folders hold: none of them may hold the user's photos.
 std::string ProblemWithThePhotoTree(const AlbumSettings& settings)
 {
     const auto photos = Resolved(settings.PhotosFolder);
     const bool earlierAlbum = HoldsEarlierAlbum(settings.AlbumFolder());
-    for (const auto folder : Folder::kAll) {
+    for (const auto folder : WrittenFolders(settings)) {
         const auto path = PathText::Join(settings.AlbumFolder(), folder);
         const auto output = Resolved(path);
         if (LiesWithin(photos, output)) {
@@ -84,7 +94,7 @@ std::string ProblemWithTheFolders(const AlbumSettings& settings)
 {
     std::error_code error;
     bool allExist = true;
-    for (const auto folder : Folder::kAll) {
+    for (const auto folder : WrittenFolders(settings)) {
         const auto path = PathText::Join(settings.AlbumFolder(), folder);
         const auto status = fs::symlink_status(NativePath::FromUtf8(path), error);
         if (fs::is_symlink(status)) {

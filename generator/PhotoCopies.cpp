@@ -41,7 +41,7 @@ void PhotoCopies::Finish()
 bool PhotoCopies::IsCurrent(const std::string& source, const std::string& target)
 {
     const auto stamp = FileSystem::StampOf(source);
-    return stamp && FileSystem::StampOf(target) == stamp;
+    return stamp && FileSystem::StampOfOwnFile(target) == stamp;
 }
 
 void PhotoCopies::ThrowIfFailed()

@@ -27,7 +27,7 @@ public:
     void Finish();
 
     // Whether target is a copy of source from an earlier run that is still current: a regular
-    // file of the same size and modification time, which copies keep.
+    // file of its own (no link) of the same size and modification time, which copies keep.
     static bool IsCurrent(const std::string& source, const std::string& target);
 
 private:

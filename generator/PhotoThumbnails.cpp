@@ -99,7 +99,7 @@ std::string PhotoThumbnails::MakeThumbnail(const Job& job) const
     const auto thumbnail = PathText::Join(thumbnailsFolder_, job.albumName);
     const auto source = FileSystem::StampOf(job.source);
     // The photo's copy from an earlier run vouches for the size, the thumbnail for the time.
-    const auto made = FileSystem::StampOf(thumbnail);
+    const auto made = FileSystem::StampOfOwnFile(thumbnail);
     if (source && made && made->modified == source->modified &&
         PhotoCopies::IsCurrent(job.source, PathText::Join(photosFolder_, job.albumName)))
         return {};

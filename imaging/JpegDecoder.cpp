@@ -1,6 +1,8 @@
 #include "imaging/JpegDecoder.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <system_error>
 
 #include "imaging/PhotoNotDecodable.h"
@@ -22,6 +24,20 @@ constexpr std::size_t kRowsPerSampleRow = 6;
 // CMYK, the widest sample the decoder puts out.
 constexpr std::size_t kMostComponents = 4;
 
+// The longest data an APP1 marker can carry.
+constexpr std::size_t kLongestMarker = 0xffff - 2;
+constexpr std::uint8_t kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+
+// The next byte of the photo. The stdio source never suspends: at the end of the file it
+// hands out an end-of-image marker, with a warning.
+std::uint8_t NextByte(j_decompress_ptr info)
+{
+    auto& source = *info->src;
+    if (source.bytes_in_buffer == 0) source.fill_input_buffer(info);
+    --source.bytes_in_buffer;
+    return *source.next_input_byte++;
+}
+
 std::size_t RoundUp(std::size_t value, std::size_t multiple) { return (value + multiple - 1) / multiple * multiple; }
 
 }  // namespace
@@ -42,7 +58,10 @@ JpegDecoder::JpegDecoder(const std::string& path)
         ::close(descriptor);
         throw PhotoNotDecodable(std::generic_category().message(error));
     }
+    // Reserved before decoding starts: the library's callback must not allocate.
+    exif_.reserve(kLongestMarker);
     errors_.AttachTo(*reinterpret_cast<jpeg_common_struct*>(&info_));
+    info_.client_data = this;
     if (setjmp(errors_.Jump()) != 0) {
         jpeg_destroy_decompress(&info_);
         std::fclose(file_);
@@ -50,7 +69,7 @@ JpegDecoder::JpegDecoder(const std::string& path)
     }
     jpeg_create_decompress(&info_);
     jpeg_stdio_src(&info_, file_);
-    jpeg_save_markers(&info_, kApp1, 0xffff);
+    jpeg_set_marker_processor(&info_, kApp1, &JpegDecoder::ReadApp1);
 }
 
 JpegDecoder::~JpegDecoder()
@@ -68,6 +87,29 @@ void JpegDecoder::ReadHeader()
     multipleScans_ = jpeg_has_multiple_scans(&info_) != 0;
 }
 
+// Keeps the first APP1 marker that holds EXIF and skips every other: the library's own way of
+// saving markers keeps them all, and a file of a million markers would take its memory.
+boolean JpegDecoder::ReadApp1(j_decompress_ptr info)
+{
+    auto& exif = static_cast<JpegDecoder*>(info->client_data)->exif_;
+    const std::size_t high = NextByte(info);
+    const std::size_t lengthField = high << 8 | NextByte(info);
+    // The length counts its own two bytes.
+    const std::size_t length = lengthField < 2 ? 0 : lengthField - 2;
+    std::size_t read = 0;
+    const bool wanted = exif.empty() && length >= sizeof kExifHeader;
+    if (wanted) {
+        for (; read < sizeof kExifHeader; ++read) exif.push_back(NextByte(info));
+        if (std::equal(exif.begin(), exif.end(), std::begin(kExifHeader))) {
+            for (; read < length; ++read) exif.push_back(NextByte(info));
+        } else {
+            exif.clear();
+        }
+    }
+    if (read < length) info->src->skip_input_data(info, long(length - read));
+    return TRUE;
+}
+
 void JpegDecoder::ScaleDown(int denominator)
 {
     if (setjmp(errors_.Jump()) != 0) Fail();
@@ -81,8 +123,6 @@ void JpegDecoder::ScaleDown(int denominator)
 std::size_t JpegDecoder::MemoryNeeded() const
 {
     std::size_t bytes = kFixedBytes;
-    for (const auto* marker = info_.marker_list; marker != nullptr; marker = marker->next)
-        bytes += sizeof *marker + marker->data_length;
     // A photo of more than one scan is gathered whole, as coefficients, before its first row
     // comes out.
     if (multipleScans_) {

@@ -21,11 +21,12 @@ public:
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
 
-    // Reads the header and keeps the APP1 markers, where the EXIF block lies.
+    // Reads the header and keeps the photo's EXIF block.
     void ReadHeader();
     int Width() const { return int(info_.image_width); }
     int Height() const { return int(info_.image_height); }
-    const jpeg_marker_struct* Markers() const { return info_.marker_list; }
+    // The first APP1 marker that holds EXIF, from its "Exif" header on; empty when there is none.
+    const std::vector<std::uint8_t>& Exif() const { return exif_; }
 
     // Decodes at 1 / denominator of the full size.
     void ScaleDown(int denominator);
@@ -42,6 +43,7 @@ public:
 private:
     [[noreturn]] void Fail() const;
     void DecodeRow(JSAMPROW row);
+    static boolean ReadApp1(j_decompress_ptr info);
     static void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, std::size_t pixels, bool inverted);
 
     std::FILE* file_ = nullptr;
@@ -49,6 +51,7 @@ private:
     jpeg_decompress_struct info_{};
     bool multipleScans_ = false;
     std::vector<std::uint8_t> cmykRow_;
+    std::vector<std::uint8_t> exif_;
 };
 
 }  // namespace pictavelo

@@ -11,12 +11,12 @@ void JpegErrors::AttachTo(jpeg_common_struct& info)
     info.err = jpeg_std_error(&manager_);
     manager_.error_exit = &JpegErrors::Exit;
     manager_.emit_message = &JpegErrors::Emit;
-    info.client_data = this;
 }
 
 void JpegErrors::Exit(jpeg_common_struct* info)
 {
-    auto* errors = static_cast<JpegErrors*>(info->client_data);
+    // The library's handler is the first member: its address is the JpegErrors'.
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
     errors->code_ = info->err->msg_code;
     info->err->format_message(info, errors->message_);
     std::longjmp(errors->jump_, 1);

@@ -23,6 +23,7 @@ public:
     std::string Cause() const;
 
 private:
+    // Kept first, so that the library's pointer to it leads back to this object.
     static void Exit(jpeg_common_struct* info);
     static void Emit(jpeg_common_struct* info, int level);
 

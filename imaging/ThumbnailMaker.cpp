@@ -29,7 +29,7 @@ void ThumbnailMaker::Make(const std::string& photoPath, const std::string& thumb
     {
         JpegDecoder decoder(photoPath);
         decoder.ReadHeader();
-        const auto orientation = ExifOrientation::FromMarkers(decoder.Markers());
+        const auto orientation = ExifOrientation::FromExif(decoder.Exif());
         const ThumbnailGeometry geometry(decoder.Width(), decoder.Height(), orientation, height_);
         decoder.ScaleDown(geometry.ScaleDenominator());
 

@@ -49,8 +49,10 @@ struct FileStamp {
     std::int64_t modified = 0;
     bool operator==(const FileStamp&) const = default;
 };
-// The stamp of a regular file; nothing for a missing path, a link or anything else.
+// The stamp of the regular file that path leads to, through links; nothing when there is none.
 std::optional<FileStamp> StampOf(const std::string& path);
+// The stamp of the regular file at path itself; nothing for a link or anything else.
+std::optional<FileStamp> StampOfOwnFile(const std::string& path);
 // Gives the file (not a link in its place) the modification time; throws FileError.
 void SetModificationTime(const std::string& path, std::int64_t modified);
 

@@ -249,7 +249,7 @@ QGroupBox* AlbumForm::BuildFormatFrame()
     thumbnailsBox_->setObjectName("chkThumbnails");
     thumbnailsBox_->setToolTip(
         "Tick to give the thumbnail pages small copies of the photos, so that they load fast.");
-    grid->addWidget(thumbnailsBox_, kColourRowsPerColumn, 1, 1, 2);
+    grid->addWidget(thumbnailsBox_, kColourRowsPerColumn, 1, 1, -1);
     connect(thumbnailsBox_, &QCheckBox::toggled, this, [this](bool ticked) { settings_.Design.Thumbnails = ticked; });
     return frame;
 }

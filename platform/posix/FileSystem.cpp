@@ -80,6 +80,13 @@ void SyncFolderOf(const std::string& path)
     if (folder.Get() >= 0) ::fsync(folder.Get());
 }
 
+std::optional<FileStamp> StampOfStatus(const struct stat& status)
+{
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    return FileStamp{std::uintmax_t(status.st_size),
+                     std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
 }  // namespace
 
 FileHandle OpenForAppending(const std::string& path)
@@ -178,9 +185,15 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
 std::optional<FileStamp> StampOf(const std::string& path)
 {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return FileStamp{std::uintmax_t(status.st_size),
-                     std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return StampOfStatus(status);
+}
+
+std::optional<FileStamp> StampOfOwnFile(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return StampOfStatus(status);
 }
 
 void SetModificationTime(const std::string& path, std::int64_t modified)

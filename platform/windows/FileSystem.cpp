@@ -163,6 +163,20 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
 
 std::optional<FileStamp> StampOf(const std::string& path)
 {
+    // Opened, so that a link is followed to the file it leads to.
+    Handle file(::CreateFileW(WideText::FromUtf8(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (file.Get() == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
+    if (::GetFileType(file.Get()) != FILE_TYPE_DISK || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return std::nullopt;
+    return FileStamp{(std::uintmax_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+                     std::int64_t((std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                                  info.ftLastWriteTime.dwLowDateTime)};
+}
+
+std::optional<FileStamp> StampOfOwnFile(const std::string& path)
+{
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExW(WideText::FromUtf8(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
     if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) return std::nullopt;

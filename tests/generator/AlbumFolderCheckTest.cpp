@@ -14,6 +14,7 @@ struct PlaceCase {
     const char* photos;                     // below root
     const char* album;                      // below root
     const char* message;                    // "{}" stands for root
+    bool thumbnails = false;                // the album has small thumbnails
 };
 
 class RefusedPlaceTest : public AlbumFixture, public testing::WithParamInterface<PlaceCase> {};
@@ -35,6 +36,7 @@ TEST_P(RefusedPlaceTest, RefusesBeforeWritingAnything)
     auto settings = SettingsFor(Below(temp.Path(), place.photos));
     settings.SetAlbumPath(temp / place.album);
     settings.SetCoverPhoto(temp / "elsewhere/cover.jpg");
+    settings.Design.Thumbnails = place.thumbnails;
     const auto before = TreeContents(temp.Path());
 
     const auto result = Create(settings);
@@ -87,6 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "photos/Sub/album.htm",
                   "The folder \"{}/photos/Sub/Styles\" belongs to the photos, not to an earlier album, and the "
                   "album writes into it.\r\nPlease select another Album Folder."},
+        PlaceCase{"album_Thumbnails_is_the_photos_folder",
+                  [](const fs::path& root) { WriteFile(root / "P/Thumbnails/cover.jpg", "JPEG mine"); },
+                  "P/Thumbnails", "P/album.htm",
+                  "The album's folder \"{}/P/Thumbnails\" would hold the Photos Folder \"{}/P/Thumbnails\", and "
+                  "the album writes into it.\r\nPlease select another Album Folder.",
+                  true},
+        PlaceCase{"users_Thumbnails_folder_in_the_tree",
+                  [](const fs::path& root) { WriteFile(root / "photos/Trip/Thumbnails/y.jpg", "JPEG mine"); },
+                  "photos", "photos/Trip/album.htm",
+                  "The folder \"{}/photos/Trip/Thumbnails\" belongs to the photos, not to an earlier album, and "
+                  "the album writes into it.\r\nPlease select another Album Folder.",
+                  true},
         PlaceCase{"album_file_is_a_photo",
                   [](const fs::path& root) { WriteFile(root / "photos/S/b.jpg", "JPEG mine"); }, "photos",
                   "photos/S/b.jpg",
@@ -111,6 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"Pages_is_a_file", [](const fs::path& root) { WriteFile(root / "album/Pages", "a file"); }, "photos",
                   "album/album.htm",
                   "Cannot create the folder \"{}/album/Pages\": File exists\r\nPlease select another Album Folder."},
+        PlaceCase{"Thumbnails_is_a_file",
+                  [](const fs::path& root) { WriteFile(root / "album/Thumbnails", "a file"); }, "photos",
+                  "album/album.htm",
+                  "Cannot create the folder \"{}/album/Thumbnails\": File exists\r\nPlease select another Album "
+                  "Folder.",
+                  true},
         PlaceCase{"album_folder_below_a_file", [](const fs::path& root) { WriteFile(root / "file", "a file"); },
                   "photos", "file/album/album.htm",
                   "Cannot create the folder \"{}/file\": Not a directory\r\nPlease select another Album Folder."}),

@@ -24,6 +24,13 @@ protected:
         settings.Design.Thumbnails = true;
     }
 
+    void SetUp() override
+    {
+#ifndef PICTAVELO_THUMBNAILS
+        GTEST_SKIP() << "this build makes no thumbnails";
+#endif
+    }
+
     fs::path Album() const { return temp.Path() / "album"; }
     fs::path ThumbnailOf(const std::string& photo) const { return Album() / Folder::kThumbnails / photo; }
     std::string ThumbnailPage() const { return ReadFile(Album() / Folder::kSections / "photosTN.htm"); }
@@ -89,14 +96,23 @@ TEST_F(AlbumThumbnailsTest, APhotoThatNoLongerDecodesLosesItsThumbnail)
 
 TEST_F(AlbumThumbnailsTest, AThumbnailThatCantBeWrittenStopsTheRunNamingIt)
 {
-    WriteFile(Album() / Folder::kThumbnails, "a file where the folder goes");
+    fs::create_directories(ThumbnailOf("2 Pier.jpg") / "a folder where the thumbnail goes");
     const auto result = Create(settings);
     EXPECT_EQ(result.outcome, CreateAlbumResult::Outcome::Failed);
-    // Whichever thumbnail comes first, of the ones the threads make at once.
-    EXPECT_NE(result.message.find("Cannot write \"" + CoreText(Album() / Folder::kThumbnails) + PathText::kSeparator),
-              std::string::npos)
-        << result.message;
-    EXPECT_EQ(ReadFile(Album() / Folder::kThumbnails), "a file where the folder goes");
+    EXPECT_EQ(result.message, "The album could not be created.\r\nCannot write \"" +
+                                  CoreText(ThumbnailOf("2 Pier.jpg")) + "\": " + kCauseFolderInTheWay);
+    EXPECT_TRUE(fs::is_directory(ThumbnailOf("2 Pier.jpg") / "a folder where the thumbnail goes"));
+}
+
+// Without thumbnails the album writes nothing there, so a folder of that name may hold the photos.
+TEST_F(AlbumThumbnailsTest, WithoutThemAFolderNamedThumbnailsMayHoldThePhotos)
+{
+    fs::rename(Photos(), temp.Path() / Folder::kThumbnails);
+    settings = SettingsFor(temp.Path() / Folder::kThumbnails, ".");
+    const auto tree = TreeContents(temp.Path() / Folder::kThumbnails);
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    EXPECT_EQ(TreeContents(temp.Path() / Folder::kThumbnails), tree);
+    EXPECT_TRUE(fs::exists(temp.Path() / Folder::kPhotos / "1 Beach.jpg"));
 }
 
 // An album inside its photo tree never walks its own folders, thumbnails included, also

@@ -52,6 +52,19 @@ TEST_F(QuickRecreationTest, ACurrentCopyIsNotCopiedAgain)
     EXPECT_EQ(ReadFile(CopyOf("1 Beach.jpg")), kLeftAlone);
 }
 
+#ifndef _WIN32
+TEST_F(QuickRecreationTest, ACurrentCopyOfALinkedPhotoIsNotCopiedAgain)
+{
+    WriteFile(temp.Path() / "elsewhere" / "4 Cliffs.jpg", "JPEG 4 Cliffs.jpg");
+    fs::create_symlink(temp.Path() / "elsewhere" / "4 Cliffs.jpg", Photos() / "4 Cliffs.jpg");
+    CreateTwice([&] {
+        WriteFile(CopyOf("4 Cliffs.jpg"), "JPEG 4 Cliffs.jpX");
+        fs::last_write_time(CopyOf("4 Cliffs.jpg"), fs::last_write_time(temp.Path() / "elsewhere" / "4 Cliffs.jpg"));
+    });
+    EXPECT_EQ(ReadFile(CopyOf("4 Cliffs.jpg")), "JPEG 4 Cliffs.jpX");
+}
+#endif
+
 struct StaleCopyCase {
     const char* name;
     std::function<void(const fs::path& photo, const fs::path& copy)> change;
@@ -100,6 +113,9 @@ class QuickRecreationAlbumTest : public QuickRecreationTest, public testing::Wit
 // Thumbnails or not, a second run into the album gives the album a first run makes.
 TEST_P(QuickRecreationAlbumTest, LeavesTheAlbumAFirstRunMakes)
 {
+#ifndef PICTAVELO_THUMBNAILS
+    if (GetParam()) GTEST_SKIP() << "this build makes no thumbnails";
+#endif
     const auto jpeg = ReadFile(fs::path(PICTAVELO_TEST_DATA) / "photos" / "gradient.jpg");
     WriteFile(Photos() / "2 Pier.jpg", jpeg);
     WriteFile(Photos() / "Summer/4 Rocks.jpg", jpeg);

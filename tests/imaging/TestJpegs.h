@@ -37,6 +37,7 @@ struct TestPhoto {
     Quadrants quadrants = kUpright;
     int exifOrientation = 0;  // 0: no EXIF block
     ByteOrder exifByteOrder = ByteOrder::kMotorola;
+    int xmpMarkersBefore = 0;  // APP1 markers of XMP written before the EXIF block
     bool progressive = false;
     ColourModel model = ColourModel::kRgb;
 };
@@ -121,6 +122,9 @@ inline std::string MakeJpeg(const TestPhoto& photo)
     if (photo.model == ColourModel::kPlainCmyk) info.write_Adobe_marker = FALSE;
     if (photo.progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
+    const std::string xmp = std::string("http://ns.adobe.com/xap/1.0/") + '\0' + "<x:xmpmeta/>";
+    for (int i = 0; i < photo.xmpMarkersBefore; ++i)
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(xmp.data()), unsigned(xmp.size()));
     if (photo.exifOrientation != 0) {
         const auto block = ExifBlock(photo.exifOrientation, photo.exifByteOrder);
         jpeg_write_marker(&info, JPEG_APP0 + 1, block.data(), unsigned(block.size()));

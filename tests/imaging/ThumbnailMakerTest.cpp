@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(info.param.orientation) + (info.param.byteOrder == ByteOrder::kIntel ? "_intel" : "");
     });
 
+TEST_F(ThumbnailMakerTest, ExifBlockBehindManyOtherApp1MarkersIsFound)
+{
+    TestPhoto photo;
+    photo.xmpMarkersBefore = 10000;
+    photo.exifOrientation = 3;
+    photo.quadrants = {kWhite, kBlue, kGreen, kRed};
+
+    ExpectQuadrants(kUpright, Thumbnail(MakeJpeg(photo)).QuadrantColours());
+}
+
 // --- kinds of JPEG ----------------------------------------------------------------------------
 
 struct KindCase {

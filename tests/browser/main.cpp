@@ -61,10 +61,10 @@ int main(int argc, char** argv)
     const QCommandLineOption backgroundOption("background", "File name of the background image in Bitmaps.", "name");
     const QCommandLineOption photosOption("photos", "The photos folder the album was made of.", "folder");
     const QCommandLineOption coverOption("cover", "The cover photo the album was made with.", "file");
+    const QCommandLineOption thumbnailsOption("thumbnails", "The album was made with small thumbnails.");
     parser.addOption(titleOption);
     parser.addOption(backgroundOption);
     parser.addOption(photosOption);
-    const QCommandLineOption thumbnailsOption("thumbnails", "The album was made with small thumbnails.");
     parser.addOption(coverOption);
     parser.addOption(thumbnailsOption);
     parser.addPositionalArgument("home-page", "The album's home page file.");

@@ -39,8 +39,9 @@ protected:
 TEST_F(QuickRecreationTest, CopiesKeepThePhotosModificationTimes)
 {
     ASSERT_EQ(Create(SettingsFor(Photos())).outcome, CreateAlbumResult::Outcome::Created);
-    EXPECT_EQ(fs::last_write_time(CopyOf("1 Beach.jpg")), kLastYear);
-    EXPECT_EQ(fs::last_write_time(CopyOf("3 Dunes.jpg")), kLastYear);
+    // Compared with the photo's own time: the file system keeps times to its own precision.
+    EXPECT_EQ(fs::last_write_time(CopyOf("1 Beach.jpg")), fs::last_write_time(Photos() / "1 Beach.jpg"));
+    EXPECT_EQ(fs::last_write_time(CopyOf("3 Dunes.jpg")), fs::last_write_time(Photos() / "Summer/3 Dunes.jpg"));
 }
 
 TEST_F(QuickRecreationTest, ACurrentCopyIsNotCopiedAgain)

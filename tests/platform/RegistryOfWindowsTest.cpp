@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -97,7 +98,9 @@ TEST_F(RegistryOfWindowsTest, SavingWithoutTheKeyShowsTheRegistrysCode)
 {
     AlbumSettings settings;
     EXPECT_FALSE(store.SaveCurrentSettingsAsDefault(settings));
-    ASSERT_EQ(messages.shown.size(), 9u);
+    // One message per design value.
+    ASSERT_EQ(messages.shown.size(),
+              std::size_t(std::ranges::count_if(kStoredSettings, &StoredSetting::IsDesignSetting)));
     EXPECT_EQ(messages.shown.front(), "Error Opening Registry Key Entry:\r\nKey/Path=SOFTWARE\\Pictavelo\r\nDLL Returned=2");
 }
 

@@ -44,6 +44,9 @@ std::size_t RoundUp(std::size_t value, std::size_t multiple) { return (value + m
 
 JpegDecoder::JpegDecoder(const std::string& path)
 {
+    // Reserved before anything needs closing, and before decoding: the library's callback
+    // must not allocate.
+    exif_.reserve(kLongestMarker);
     // O_NONBLOCK keeps a FIFO in the photo's place from blocking the open.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) throw PhotoNotDecodable(std::generic_category().message(errno));
@@ -58,8 +61,6 @@ JpegDecoder::JpegDecoder(const std::string& path)
         ::close(descriptor);
         throw PhotoNotDecodable(std::generic_category().message(error));
     }
-    // Reserved before decoding starts: the library's callback must not allocate.
-    exif_.reserve(kLongestMarker);
     errors_.AttachTo(*reinterpret_cast<jpeg_common_struct*>(&info_));
     info_.client_data = this;
     if (setjmp(errors_.Jump()) != 0) {

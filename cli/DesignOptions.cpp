@@ -1,5 +1,6 @@
 #include "cli/DesignOptions.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -55,8 +56,16 @@ void DesignOptions::AddTo(CLI::App& command)
         command.add_option(kColourOptions[i].first, colours_[i], "Colour #RRGGBB")->check(colourCheck);
 }
 
+void DesignOptions::AddThumbnailsTo(CLI::App& command)
+{
+    command.add_flag_function(
+        "--thumbnails,!--no-thumbnails", [this](std::int64_t count) { thumbnails_ = count > 0; },
+        "Give the thumbnail pages small copies of the photos (or not)");
+}
+
 void DesignOptions::ApplyTo(AlbumSettings& settings) const
 {
+    if (thumbnails_) settings.Design.Thumbnails = *thumbnails_;
     if (background_) settings.SetBackImage(FullPath(*background_));
     if (!font_.empty()) settings.Design.Font = font_;
     for (std::size_t i = 0; i < kColourOptions.size(); ++i)

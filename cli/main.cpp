@@ -116,6 +116,7 @@ int Run(int argc, char** argv)
     create->add_flag("--cover-only", coverOnly, "Play the sound on the home page only");
     create->add_flag("--yes", yes, "Write into a folder that is not empty without asking");
     design.AddTo(*create);
+    design.AddThumbnailsTo(*create);
 
     auto* preview =
         app.add_subcommand("preview", "Write a sample page of the design, to open in a browser before making an album");
@@ -133,6 +134,7 @@ int Run(int argc, char** argv)
         ->check(CLI::IsMember({"show", "save", "restore"}));
     DesignOptions savedDesign;
     savedDesign.AddTo(*defaults);
+    savedDesign.AddThumbnailsTo(*defaults);
 
     try {
         auto arguments = Console::Arguments(argc, argv);

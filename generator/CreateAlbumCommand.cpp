@@ -1,5 +1,6 @@
 #include "generator/CreateAlbumCommand.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "generator/PagePieces.h"
 #include "generator/PageVocabulary.h"
 #include "generator/PhotoPages.h"
+#include "generator/PhotoThumbnails.h"
 #include "generator/PhotoTreeWalk.h"
 #include "generator/SectionPages.h"
 #include "generator/StyleSheet.h"
@@ -34,6 +36,18 @@ void WriteAutorun(const AlbumSettings& settings)
     const auto& home = settings.AlbumFileName();
     autorun.Line("OPEN=explorer.exe ", home.find(' ') == std::string::npos ? home : '"' + home + '"');
     autorun.WriteTo(PathText::Join(settings.AlbumFolder(), "autorun.inf"));
+}
+
+// Names the photos whose thumbnail cells show the photo itself, a screenful at most.
+std::string ThumbnailsWarning(const std::vector<PhotoThumbnails::Miss>& misses)
+{
+    if (misses.empty()) return {};
+    constexpr std::size_t kNamedAtMost = 10;
+    std::string text = "No thumbnail could be made of the photos below; the thumbnail page shows them whole:";
+    for (std::size_t i = 0; i < std::min(misses.size(), kNamedAtMost); ++i)
+        text += "\r\n\"" + misses[i].photo + "\": " + misses[i].cause;
+    if (misses.size() > kNamedAtMost) text += "\r\nand " + std::to_string(misses.size() - kNamedAtMost) + " more.";
+    return text;
 }
 
 }  // namespace
@@ -99,7 +113,8 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
     settings.RefreshDerivedSettings();
     CreateAlbumResult result;
     try {
-        WriteAlbum(settings);
+        const auto warning = WriteAlbum(settings);
+        if (!warning.empty()) messages_.Show({.text = warning, .icon = MessageIcon::Warning});
         result = {Outcome::Created, InputField::None,
                   "The album has been created in " + PathText::FolderOnDisk(settings.AlbumFolder()),
                   settings.AlbumPath()};
@@ -112,7 +127,7 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
     return result;
 }
 
-void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
+std::string CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
 {
     AlbumJob job;
     const auto& albumFolder = settings.AlbumFolder();
@@ -120,6 +135,14 @@ void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
     for (const auto folder : Folder::kAll) {
         outputFolders.push_back(PathText::Join(albumFolder, folder));
         FileSystem::TryCreateFolder(outputFolders.back());
+    }
+    // Left out of the walk also when this album has none: an earlier album's thumbnails are no photos.
+    const auto thumbnailsFolder = PathText::Join(albumFolder, Folder::kThumbnails);
+    outputFolders.push_back(thumbnailsFolder);
+    std::optional<PhotoThumbnails> thumbnails;
+    if (settings.Design.Thumbnails) {
+        FileSystem::TryCreateFolder(thumbnailsFolder);
+        thumbnails.emplace(PathText::Join(albumFolder, Folder::kPhotos), thumbnailsFolder);
     }
 
     for (const auto icon : PageVocabulary::Icon::kAll)
@@ -148,7 +171,8 @@ void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
     const PagePieces pieces(settings);
     SectionPages sectionPages(pieces, job);
     PhotoPages photoPages(pieces, job);
-    PhotoTreeWalk walk(settings, job, lister, progress_, sectionPages, photoPages);
+    PhotoTreeWalk walk(settings, job, lister, progress_, sectionPages, photoPages,
+                       thumbnails ? &*thumbnails : nullptr);
 
     walk.RunPass(1);
     WriteHomePage(pieces, job);
@@ -159,6 +183,8 @@ void CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
     walk.RunPass(4);
     sectionPages.CloseSectionPages();
     WriteAutorun(settings);
+    if (thumbnails) return ThumbnailsWarning(thumbnails->Misses());
+    return {};
 }
 
 }  // namespace pictavelo

@@ -40,7 +40,8 @@ public:
 
 private:
     CreateAlbumResult Refuse(std::string text, InputField focus);
-    void WriteAlbum(const AlbumSettings& settings);
+    // Gives a warning about the album written, or nothing.
+    std::string WriteAlbum(const AlbumSettings& settings);
 
     UserMessages& messages_;
     ProgressReporter& progress_;

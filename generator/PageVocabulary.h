@@ -18,7 +18,13 @@ inline constexpr std::string_view kSections = "Sections";  // list pages and thu
 inline constexpr std::string_view kSounds = "Sounds";
 inline constexpr std::string_view kStyles = "Styles";
 inline constexpr std::array kAll = {kBitmaps, kPhotos, kPages, kSections, kSounds, kStyles};
+// Small copies of the photos for the thumbnail pages, made only when the album asks for them.
+inline constexpr std::string_view kThumbnails = "Thumbnails";
 }  // namespace Folder
+
+// The height in pixels of the small copies: twice the height the thumbnail pages show them
+// at, so that they stay sharp on high-density screens.
+inline constexpr int kThumbnailHeight = 140;
 
 inline constexpr std::string_view kStyleSheet = "styles.css";  // in Styles
 

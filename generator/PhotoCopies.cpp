@@ -38,6 +38,12 @@ void PhotoCopies::Finish()
     ThrowIfFailed();
 }
 
+bool PhotoCopies::IsCurrent(const std::string& source, const std::string& target)
+{
+    const auto stamp = FileSystem::StampOf(source);
+    return stamp && FileSystem::StampOf(target) == stamp;
+}
+
 void PhotoCopies::ThrowIfFailed()
 {
     if (error_) std::rethrow_exception(error_);
@@ -59,7 +65,7 @@ void PhotoCopies::Work()
         lock.unlock();
         std::exception_ptr error;
         try {
-            FileSystem::CopyFileReplacing(source, target);
+            if (!IsCurrent(source, target)) FileSystem::CopyFileReplacing(source, target);
         } catch (const std::exception& failure) {
             error = std::make_exception_ptr(
                 FileError("The photo \"" + source + "\" could not be copied.\r\n" + failure.what()));

@@ -21,9 +21,14 @@ public:
     PhotoCopies(const PhotoCopies&) = delete;
     PhotoCopies& operator=(const PhotoCopies&) = delete;
 
+    // Copies the photo unless the target is a current copy of it.
     void Copy(std::string source, std::string target);
     // Waits until every photo is copied.
     void Finish();
+
+    // Whether target is a copy of source from an earlier run that is still current: a regular
+    // file of the same size and modification time, which copies keep.
+    static bool IsCurrent(const std::string& source, const std::string& target);
 
 private:
     void Work();

@@ -28,7 +28,7 @@ std::string IconLink(std::string_view icon) { return LinkToFolder(kHere, Folder:
 
 PhotoPages::PhotoPages(const PagePieces& pieces, AlbumJob& job) : pieces_(pieces), job_(job) {}
 
-void PhotoPages::WritePhotoPages(const std::string& sectionName, const std::string& photoFileName)
+std::int32_t PhotoPages::WritePhotoPages(const std::string& sectionName, const std::string& photoFileName)
 {
     const auto slot = job_.SectionSlot(sectionName);
     const auto pos = job_.CountPhoto(sectionName);
@@ -70,6 +70,7 @@ void PhotoPages::WritePhotoPages(const std::string& sectionName, const std::stri
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kHere, buttons);
     WriteBody(sectionName, photoFileName);
     page_.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kPages, SlideShowTwin(photoPage)));
+    return pos;
 }
 
 void PhotoPages::WriteBody(const std::string& sectionName, const std::string& photoFileName)

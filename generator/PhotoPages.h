@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "generator/AlbumJob.h"
@@ -14,8 +15,9 @@ class PhotoPages {
 public:
     PhotoPages(const PagePieces& pieces, AlbumJob& job);
 
-    // photoFileName is the photo's name in the album's Photos folder.
-    void WritePhotoPages(const std::string& sectionName, const std::string& photoFileName);
+    // photoFileName is the photo's name in the album's Photos folder. Gives the photo's
+    // number in its section.
+    std::int32_t WritePhotoPages(const std::string& sectionName, const std::string& photoFileName);
 
 private:
     void WriteBody(const std::string& sectionName, const std::string& photoFileName);

@@ -1,18 +1,24 @@
 #include "generator/PhotoTreeWalk.h"
 
+#include <utility>
+
 #include "generator/PageVocabulary.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {
 
+namespace Folder = PageVocabulary::Folder;
+
 PhotoTreeWalk::PhotoTreeWalk(const AlbumSettings& settings, AlbumJob& job, FolderLister& lister,
-                             ProgressReporter& progress, SectionPages& sectionPages, PhotoPages& photoPages)
+                             ProgressReporter& progress, SectionPages& sectionPages, PhotoPages& photoPages,
+                             PhotoThumbnails* thumbnails)
     : settings_(settings),
       job_(job),
       lister_(lister),
       progress_(progress),
       sectionPages_(sectionPages),
-      photoPages_(photoPages)
+      photoPages_(photoPages),
+      thumbnails_(thumbnails)
 {
 }
 
@@ -53,20 +59,26 @@ void PhotoTreeWalk::HandOver(const std::string& sourcePath, const std::string& f
     const auto sequence = photoNumber_++;
     auto& names = job_.Names();
     switch (job_.Pass) {
-    case 1:
-        names.AssignPhotoName(sequence, fileName);
+    case 1: {
+        auto albumName = names.AssignPhotoName(sequence, fileName);
         if (job_.RegisterSection(job_.CurrentSection)) sectionPages_.OpenSectionPages(job_.CurrentSection);
+        if (thumbnails_) thumbnails_->Queue(sequence, sourcePath, std::move(albumName));
         break;
+    }
     case 2:
-        sectionPages_.AddSectionEntry(job_.CurrentSection, names.PhotoName(sequence, fileName));
+        sectionPages_.AddListEntry(job_.CurrentSection, names.PhotoName(sequence, fileName));
         break;
     case 3:
         job_.RecordPhotoPage(job_.CurrentSection, names.PhotoName(sequence, fileName));
         break;
     case 4: {
         const auto albumName = names.PhotoName(sequence, fileName);
-        photoCopies_.Copy(sourcePath, PathText::Join(settings_.AlbumFolder(), PageVocabulary::Folder::kPhotos, albumName));
-        photoPages_.WritePhotoPages(job_.CurrentSection, albumName);
+        // Asked before the photo's copy is made: the thumbnail's check reads the copy of the earlier run.
+        const bool thumbnail = thumbnails_ && thumbnails_->Made(sequence);
+        photoCopies_.Copy(sourcePath, PathText::Join(settings_.AlbumFolder(), Folder::kPhotos, albumName));
+        const auto n = photoPages_.WritePhotoPages(job_.CurrentSection, albumName);
+        sectionPages_.AddThumbnailCell(job_.CurrentSection, n, albumName,
+                                       thumbnail ? Folder::kThumbnails : Folder::kPhotos);
         break;
     }
     }

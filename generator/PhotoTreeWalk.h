@@ -7,6 +7,7 @@
 #include "generator/FolderLister.h"
 #include "generator/PhotoCopies.h"
 #include "generator/PhotoPages.h"
+#include "generator/PhotoThumbnails.h"
 #include "generator/ProgressReporter.h"
 #include "generator/SectionPages.h"
 #include "settings/AlbumSettings.h"
@@ -18,8 +19,9 @@ namespace pictavelo {
 // the same order, so each pass can rely on what the ones before it recorded.
 class PhotoTreeWalk {
 public:
+    // thumbnails makes the photos' thumbnails; null when the album has none.
     PhotoTreeWalk(const AlbumSettings& settings, AlbumJob& job, FolderLister& lister, ProgressReporter& progress,
-                  SectionPages& sectionPages, PhotoPages& photoPages);
+                  SectionPages& sectionPages, PhotoPages& photoPages, PhotoThumbnails* thumbnails);
 
     // Sets the pass and walks the whole tree from the photos folder.
     void RunPass(int pass);
@@ -36,6 +38,7 @@ private:
     ProgressReporter& progress_;
     SectionPages& sectionPages_;
     PhotoPages& photoPages_;
+    PhotoThumbnails* thumbnails_;
     PhotoCopies photoCopies_;
     std::size_t photoNumber_ = 0;  // photos handed over so far in this pass
     std::size_t photoCount_ = 0;   // photos of the album, known after the first pass

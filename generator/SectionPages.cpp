@@ -61,31 +61,40 @@ void SectionPages::OpenSectionPages(const std::string& sectionName)
     WriteOpening(sectionName, pagesBase, true);
 }
 
-void SectionPages::AddSectionEntry(const std::string& sectionName, const std::string& photoFileName)
+void SectionPages::AddListEntry(const std::string& sectionName, const std::string& photoFileName)
 {
-    const auto n = job_.CountPhoto(sectionName);
-    const auto& pagesBase = job_.SectionPages(sectionName);
-    const auto photoPage =
-        LinkToFolder(kHere, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photoFileName)));
-    const auto title = HtmlEncoding::Text(ShownTitle(job_.CurrentPhotoTitle));
-
+    // Counted here for the table of photo pages that the third pass fills.
+    job_.CountPhoto(sectionName);
     page_.Clear();
-    page_.Line(R"(<p class=")", StyleClass::kContent, R"("><a href=")", photoPage, R"(">)", title, "</a></p>");
-    entries_.Append(ListPagePath(pagesBase), page_.Text());
+    page_.Line(R"(<p class=")", StyleClass::kContent, R"("><a href=")", PhotoPageLink(photoFileName), R"(">)",
+               ShownTitleText(), "</a></p>");
+    entries_.Append(ListPagePath(job_.SectionPages(sectionName)), page_.Text());
+}
 
+void SectionPages::AddThumbnailCell(const std::string& sectionName, std::int32_t n, const std::string& photoFileName,
+                                    std::string_view imageFolder)
+{
+    const auto title = ShownTitleText();
     page_.Clear();
     if (n % 5 == 1) page_.Line("  <tr>");
     page_.Line(R"(    <td width="20%">)");
-    page_.Line(R"(      <a href=")", photoPage, R"(">)");
+    page_.Line(R"(      <a href=")", PhotoPageLink(photoFileName), R"(">)");
     page_.Line(R"(      <div align="center"><img src=")",
-               LinkToFolder(kHere, Folder::kPhotos, HtmlEncoding::Link(photoFileName)),
+               LinkToFolder(kHere, imageFolder, HtmlEncoding::Link(photoFileName)),
                R"(" border ="0" height="70" title=")", title, R"("><br>)");
     page_.Line(R"(      <div class=")", StyleClass::kContent, R"(">)", title, "</div></div>");
     page_.Line("      </a>");
     page_.Line("    </td>");
     if (n % 5 == 0) page_.Line("  </tr>");
-    entries_.Append(ThumbnailPagePath(pagesBase), page_.Text());
+    entries_.Append(ThumbnailPagePath(job_.SectionPages(sectionName)), page_.Text());
 }
+
+std::string SectionPages::PhotoPageLink(const std::string& photoFileName)
+{
+    return LinkToFolder(kHere, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photoFileName)));
+}
+
+std::string SectionPages::ShownTitleText() const { return HtmlEncoding::Text(ShownTitle(job_.CurrentPhotoTitle)); }
 
 void SectionPages::CloseSectionPages()
 {

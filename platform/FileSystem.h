@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,10 +36,23 @@ void Close(FileHandle file, const std::string& path);
 // Closes the file after a failure that is being reported already.
 void CloseAfterFailure(FileHandle file);
 
-// Copies source to target, replacing target. Only a regular file is read: anything else
-// (a FIFO, a device) throws FileError naming it. A source that already is the target (the same
-// file reached through another path) is left alone: copying it onto itself would empty it.
+// Copies source to target, replacing target; the copy keeps the source's modification time.
+// Only a regular file is read: anything else (a FIFO, a device) throws FileError naming it. A
+// source that already is the target (the same file reached through another path) is left
+// alone: copying it onto itself would empty it.
 void CopyFileReplacing(const std::string& source, const std::string& target);
+
+// What tells a copy from an earlier run that is still current: the size and the modification
+// time, in the system's own units.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a regular file; nothing for a missing path, a link or anything else.
+std::optional<FileStamp> StampOf(const std::string& path);
+// Gives the file (not a link in its place) the modification time; throws FileError.
+void SetModificationTime(const std::string& path, std::int64_t modified);
 
 // Creates the folder and the folders on the way that are missing; throws FileError when
 // one can't be made.

@@ -19,6 +19,8 @@ struct DesignSettings {
     ColourNumber ContentForeground = MakeColourNumber(0, 0, 128);
     ColourNumber ContentBackground = MakeColourNumber(224, 224, 224);
     std::string Font;  // "Sans-serif", "Serif", or empty while nothing is selected
+    // Thumbnail pages show small copies of the photos made for them instead of the photos.
+    bool Thumbnails = false;
 
     bool operator==(const DesignSettings&) const = default;
 };

@@ -175,6 +175,10 @@ bool SettingsStore::PutIntoSettings(const StoredSetting& setting, const Registry
                                            : std::get<std::string>(setting.BuiltInDefault());
                 return true;
             },
+            [&](DesignSwitch designSwitch) {
+                if (number) settings.Design.*designSwitch = *number != 0;
+                return number != nullptr;
+            },
             [&](ShowTipsAtStartupField) {
                 if (number) showTipsAtStartup_ = std::int32_t(*number);
                 return number != nullptr;
@@ -189,6 +193,9 @@ RegistryData SettingsStore::CurrentValue(const StoredSetting& setting, const Alb
                           [&](BackImageField) -> RegistryData { return settings.Design.BackImage; },
                           [&](ColourNumber DesignSettings::*colour) -> RegistryData { return settings.Design.*colour; },
                           [&](FontStyleField) -> RegistryData { return settings.Design.Font; },
+                          [&](DesignSwitch designSwitch) -> RegistryData {
+                              return std::uint32_t(settings.Design.*designSwitch);
+                          },
                           [&](ShowTipsAtStartupField) -> RegistryData { return std::uint32_t(showTipsAtStartup_); },
                       },
                       setting.field);

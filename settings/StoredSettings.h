@@ -24,7 +24,10 @@ inline constexpr std::array<std::string_view, 2> kFontStyles = {"Sans-serif", "S
 struct BackImageField {};          // the background image path; its file name follows it
 struct FontStyleField {};          // Design.Font, which only takes one of kFontStyles
 struct ShowTipsAtStartupField {};  // whether the tip of the day opens at start-up; not a design setting
-using StoredField = std::variant<BackImageField, ColourNumber DesignSettings::*, FontStyleField, ShowTipsAtStartupField>;
+// A design choice that is on or off, stored as 1 or 0.
+using DesignSwitch = bool DesignSettings::*;
+using StoredField =
+    std::variant<BackImageField, ColourNumber DesignSettings::*, FontStyleField, DesignSwitch, ShowTipsAtStartupField>;
 
 // The tip of the day opens at start-up until the user clears its check box.
 inline constexpr std::uint32_t kShowTipsAtStartupByDefault = 1;
@@ -41,12 +44,14 @@ struct StoredSetting {
         if (const auto* colour = std::get_if<ColourNumber DesignSettings::*>(&field)) return DesignSettings{}.**colour;
         if (std::holds_alternative<BackImageField>(field)) return DesignSettings{}.BackImage;
         if (std::holds_alternative<FontStyleField>(field)) return std::string(kFontStyles[0]);
+        if (const auto* designSwitch = std::get_if<DesignSwitch>(&field))
+            return std::uint32_t(DesignSettings{}.**designSwitch);
         return kShowTipsAtStartupByDefault;
     }
     bool IsDesignSetting() const { return !std::holds_alternative<ShowTipsAtStartupField>(field); }
 };
 
-inline constexpr std::array<StoredSetting, 10> kStoredSettings = {{
+inline constexpr std::array<StoredSetting, 11> kStoredSettings = {{
     {"BackImage", kRegSz, BackImageField{}},
     {"BackColour", kRegDword, &DesignSettings::BackColour},
     {"TitleForeground", kRegDword, &DesignSettings::TitleForeground},
@@ -56,6 +61,7 @@ inline constexpr std::array<StoredSetting, 10> kStoredSettings = {{
     {"ContentForeground", kRegDword, &DesignSettings::ContentForeground},
     {"ContentBackground", kRegDword, &DesignSettings::ContentBackground},
     {"Font", kRegSz, FontStyleField{}},
+    {"Thumbnails", kRegDword, &DesignSettings::Thumbnails},
     {"Tips", kRegDword, ShowTipsAtStartupField{}},
 }};
 

@@ -244,6 +244,13 @@ QGroupBox* AlbumForm::BuildFormatFrame()
     grid->addWidget(fontList_, kColourRowsPerColumn - 1, kRightColumn + 1, 1, 2);
     connect(fontList_, &QComboBox::currentIndexChanged, this,
             [this] { settings_.Design.Font = fontList_->currentText().toStdString(); });
+
+    thumbnailsBox_ = new QCheckBox("Small thumbnails", frame);
+    thumbnailsBox_->setObjectName("chkThumbnails");
+    thumbnailsBox_->setToolTip(
+        "Tick to give the thumbnail pages small copies of the photos, so that they load fast.");
+    grid->addWidget(thumbnailsBox_, kColourRowsPerColumn, 1, 1, -1);
+    connect(thumbnailsBox_, &QCheckBox::toggled, this, [this](bool ticked) { settings_.Design.Thumbnails = ticked; });
     return frame;
 }
 
@@ -295,6 +302,7 @@ void AlbumForm::ShowSettings()
     for (std::size_t i = 0; i < kColourRows.size(); ++i)
         colourBoxes_[i]->SetColour(settings_.Design.*kColourRows[i].colour);
     fontList_->setCurrentIndex(fontList_->findText(QString::fromStdString(settings_.Design.Font)));
+    thumbnailsBox_->setChecked(settings_.Design.Thumbnails);
 }
 
 void AlbumForm::ClearAlbumTitle() { albumTitleBox_->clear(); }

@@ -56,6 +56,7 @@ private:
     std::array<QLineEdit*, 4> pathBoxes_{};
     std::array<ColourBox*, 7> colourBoxes_{};
     QComboBox* fontList_ = nullptr;
+    QCheckBox* thumbnailsBox_ = nullptr;
     QLineEdit* audioFileBox_ = nullptr;
     QCheckBox* loopBox_ = nullptr;
     QCheckBox* coverOnlyBox_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -169,7 +170,24 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
         if (sent == 0) break;  // the source got shorter while we copied
         left -= sent;
     }
+    const std::array<timespec, 2> times{{{0, UTIME_OMIT}, sourceStatus.st_mtim}};
+    if (::futimens(to.Get(), times.data()) != 0) Fail("Cannot write", target, errno);
     if (!to.Close()) Fail("Cannot write", target, errno);
+}
+
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileStamp{std::uintmax_t(status.st_size),
+                     std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+void SetModificationTime(const std::string& path, std::int64_t modified)
+{
+    const std::array<timespec, 2> times{
+        {{0, UTIME_OMIT}, {time_t(modified / 1'000'000'000), long(modified % 1'000'000'000)}}};
+    if (::utimensat(AT_FDCWD, path.c_str(), times.data(), AT_SYMLINK_NOFOLLOW) != 0) Fail("Cannot write", path, errno);
 }
 
 std::string WhyNoFoldersCanBeMadeIn(const fs::path& folder)

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -156,7 +157,27 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
         if (read == 0) break;
         WriteAll(reinterpret_cast<FileHandle>(to.Get()), std::string_view(buffer.data(), read), target);
     }
+    if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
     if (!to.Close()) Fail("Cannot write", target);
+}
+
+std::optional<FileStamp> StampOf(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(WideText::FromUtf8(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) return std::nullopt;
+    return FileStamp{(std::uintmax_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+                     std::int64_t((std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                  data.ftLastWriteTime.dwLowDateTime)};
+}
+
+void SetModificationTime(const std::string& path, std::int64_t modified)
+{
+    Handle file(::CreateFileW(WideText::FromUtf8(path).c_str(), FILE_WRITE_ATTRIBUTES, kShareAll, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", path);
+    const FILETIME time{DWORD(std::uint64_t(modified) & 0xFFFFFFFF), DWORD(std::uint64_t(modified) >> 32)};
+    if (!::SetFileTime(file.Get(), nullptr, nullptr, &time)) Fail("Cannot write", path);
 }
 
 std::string WhyNoFoldersCanBeMadeIn(const fs::path&) { return {}; }

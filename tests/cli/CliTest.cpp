@@ -221,6 +221,29 @@ TEST_F(CliTest, StoredDefaultsShapeTheAlbumUnlessAnOptionOverrides)
     EXPECT_NE(ReadFile(temp.Path() / "album/Styles/styles.css").find("font-family: Verdana"), std::string::npos);
 }
 
+// Small thumbnails follow the stored default unless --thumbnails or --no-thumbnails is given.
+TEST_F(CliTest, ThumbnailsFollowTheStoredDefaultUnlessAnOptionOverrides)
+{
+    WriteFile(temp.Path() / "photos/a.jpg", ReadFile(fs::path(PICTAVELO_TEST_DATA) / "photos" / "gradient.jpg"));
+    const auto create = Create() + " --yes";
+    const auto thumbnail = temp.Path() / "album/Thumbnails/a.jpg";
+    const auto thumbnailPage = temp.Path() / "album/Sections/photosTN.htm";
+
+    ASSERT_EQ(Run(create + " --thumbnails").status, 0);
+    EXPECT_TRUE(fs::exists(thumbnail));
+    EXPECT_NE(ReadFile(thumbnailPage).find(R"(src="..\Thumbnails\a.jpg")"), std::string::npos);
+
+    ASSERT_EQ(Run("defaults save --thumbnails").status, 0);
+    EXPECT_NE(Run("defaults show").output.find("Thumbnails=1\n"), std::string::npos);
+    ASSERT_EQ(Run(create + " --no-thumbnails").status, 0);
+    EXPECT_NE(ReadFile(thumbnailPage).find(R"(src="..\Photos\a.jpg")"), std::string::npos);
+    ASSERT_EQ(Run(create).status, 0);
+    EXPECT_NE(ReadFile(thumbnailPage).find(R"(src="..\Thumbnails\a.jpg")"), std::string::npos);
+
+    ASSERT_EQ(Run("defaults restore").status, 0);
+    EXPECT_NE(Run("defaults show").output.find("Thumbnails=0\n"), std::string::npos);
+}
+
 TEST_F(CliTest, ADamagedStoreIsKeptAsideWithOneLineSayingWhere)
 {
     ASSERT_EQ(Run("defaults save --link-colour '#030000'").status, 0);

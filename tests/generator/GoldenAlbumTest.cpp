@@ -55,6 +55,9 @@ class GoldenAlbumTest : public AlbumFixture, public testing::WithParamInterface<
 
 TEST_P(GoldenAlbumTest, WritesTheExpectedFiles)
 {
+#ifndef PICTAVELO_THUMBNAILS
+    if (std::string(GetParam().fixture) == "thumbnails") GTEST_SKIP() << "this build makes no thumbnails";
+#endif
 #ifdef _WIN32
     const std::string fixture = GetParam().fixture;
     if (fixture == "awkward-names") GTEST_SKIP() << "names with ?, <, > or \" can't be made on Windows";
@@ -132,6 +135,15 @@ const AlbumCase kAlbums[] = {
          settings.SetBackImage(CoreText(Below(temp, "themes/Fond \xc3\xa9t\xc3\xa9.gif")));
          settings.SetAudioFile(CoreText(Below(temp, "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3")));
          settings.AlbumTitle = "Vacances d'\xc3\xa9t\xc3\xa9 \xe2\x80\x93 \xe6\x9d\xb1\xe4\xba\xac";
+     }},
+    // Small thumbnails: the cells of real photos show their thumbnails, a file that only has a
+    // photo's name shows itself, and a name that needs escaping is escaped in both links.
+    {"thumbnails", Numbered("Rock & Roll", "Song #", 6),
+     [](AlbumSettings& settings, const fs::path& temp) {
+         const auto jpeg = ReadFile(fs::path(PICTAVELO_TEST_DATA) / "photos" / "gradient.jpg");
+         for (const auto& photo : Numbered("Holiday/Rock & Roll", "Song #", 6))
+             if (!photo.ends_with("#4.jpg")) WriteFile(Below(temp, photo), jpeg);
+         settings.Design.Thumbnails = true;
      }},
     // No photos at all, a cover photo from elsewhere: the home page still has its heading.
     {"no-photos", {}, [](AlbumSettings& settings, const fs::path& temp) {

@@ -53,6 +53,9 @@ Export::Value StoredForm(const StoredSetting& setting, const RegistryData& data)
 }
 
 // A design that differs from the built-in defaults in every value.
+// One message per design value when none can be saved.
+const auto kDesignValues = std::size_t(std::ranges::count_if(kStoredSettings, &StoredSetting::IsDesignSetting));
+
 AlbumSettings ChosenDesign()
 {
     AlbumSettings settings;
@@ -65,6 +68,7 @@ AlbumSettings ChosenDesign()
     settings.Design.ContentForeground = MakeColourNumber(16, 17, 18);
     settings.Design.ContentBackground = MakeColourNumber(19, 20, 21);
     settings.Design.Font = "Serif";
+    settings.Design.Thumbnails = true;
     return settings;
 }
 
@@ -145,7 +149,7 @@ protected:
     SettingsStore store{registry, messages};
 };
 
-TEST_F(SettingsStoreTest, FirstStartCreatesAllTenValuesWithTheirDefaults)
+TEST_F(SettingsStoreTest, FirstStartCreatesAllValuesWithTheirDefaults)
 {
     AlbumSettings settings;
     store.LoadDefaultSettings(settings);
@@ -194,6 +198,7 @@ TEST_F(SettingsStoreTest, AHandWrittenStoreLoadsEachValueIntoTheFieldOfItsName)
     EXPECT_EQ(settings.Design.ContentForeground, MakeColourNumber(16, 17, 18));
     EXPECT_EQ(settings.Design.ContentBackground, MakeColourNumber(19, 20, 21));
     EXPECT_EQ(settings.Design.Font, "Serif");
+    EXPECT_TRUE(settings.Design.Thumbnails);
     EXPECT_EQ(store.ShowTipsAtStartup(), 0);
 }
 
@@ -377,7 +382,7 @@ TEST_F(SettingsStoreTest, TextsAreEscapedInTheFile)
 TEST_F(SettingsStoreTest, SaveWritesIntoTheKeyThatTheLoadCreated)
 {
     EXPECT_FALSE(store.SaveCurrentSettingsAsDefault(ChosenDesign()));
-    ASSERT_EQ(messages.shown.size(), 9u);
+    ASSERT_EQ(messages.shown.size(), kDesignValues);
     EXPECT_EQ(messages.shown.back().text,
               "Error Opening Registry Key Entry:\r\nKey/Path=SOFTWARE\\Pictavelo\r\nDLL Returned=2");
 }
@@ -468,7 +473,7 @@ TEST_F(SettingsStoreTest, AReadOnlyStoreFileIsNotWrittenAndEachValueSaysSo)
     AlbumSettings settings;
     EXPECT_FALSE(store.RestoreOriginalDefaults(settings));
     EXPECT_EQ(ReadFile(registry.FilePath()), before);
-    ASSERT_EQ(messages.shown.size(), 9u);
+    ASSERT_EQ(messages.shown.size(), kDesignValues);
     for (std::size_t value = 0; value < messages.shown.size(); ++value) {
         EXPECT_EQ(messages.shown[value].text, "Error Setting Registry Key Entry:\r\nKey=" +
                                                   std::string(kStoredSettings[value].name) + "\r\nDLL Returned=5");
@@ -495,7 +500,7 @@ protected:
 
     void ExpectOpeningMessageForEachDesignValue() const
     {
-        ASSERT_EQ(messages.shown.size(), 9u);
+        ASSERT_EQ(messages.shown.size(), kDesignValues);
         for (const auto& message : messages.shown) {
             EXPECT_EQ(message.text, "Error Opening Registry Key Entry:\r\nKey/Path=SOFTWARE\\Pictavelo\r\nDLL Returned=5");
             EXPECT_EQ(message.caption, "ODBC Registry");

@@ -224,7 +224,8 @@ private slots:
         cli.setProcessEnvironment(environment);
         cli.start(PICTAVELO_CLI, {"create", "--title", "Sample Holiday", "--photos", photos, "--album",
                                   place.AlbumFile("cli"), "--cover", cover, "--background", background, "--audio",
-                                  sound, "--no-loop", "--cover-only", "--font", "Serif", "--link-colour", "#00A000"});
+                                  sound, "--no-loop", "--cover-only", "--font", "Serif", "--link-colour", "#00A000",
+                                  "--thumbnails"});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
 
@@ -239,6 +240,7 @@ private slots:
         harness.Find<QCheckBox>("chkLoop")->click();
         harness.Find<QCheckBox>("chkCover")->click();
         harness.Find<QComboBox>("txtFont")->setCurrentText("Serif");
+        harness.Find<QCheckBox>("chkThumbnails")->click();
         harness.dialogs.AnswerColour(MakeColourNumber(0x00, 0xA0, 0x00));
         harness.Click("btnLinkColour");
         QVERIFY(harness.CreateAlbum());
@@ -247,6 +249,7 @@ private slots:
         const auto expected = TestFiles::FilesUnder(place.AlbumFolder("cli"));
         const auto written = TestFiles::FilesUnder(place.AlbumFolder("window"));
         QVERIFY(expected.contains("Sounds/song.mp3"));
+        QVERIFY(expected.contains("Thumbnails/01 Arrival.jpg"));
         QCOMPARE(written.keys(), expected.keys());
         for (const auto& file : expected.keys()) QVERIFY2(written[file] == expected[file], qPrintable(file));
     }

@@ -1,6 +1,8 @@
 // The main window's own commands: New, Exit, the web site, the audio rule, the toolbar's
 // routing by position and the Settings menu.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -20,11 +22,15 @@
 #include "WindowHarness.h"
 #include "ui/ColourBox.h"
 #include "ui/HelpWindow.h"
+#include "settings/StoredSettings.h"
 #include "ui/PositionToolbar.h"
 
 namespace pictavelo::test {
 
 namespace {
+
+// The store shows one message per design value it can't save.
+const auto kDesignValues = std::size_t(std::ranges::count_if(kStoredSettings, &StoredSetting::IsDesignSetting));
 
 // Takes the URLs that the desktop would open.
 class UrlRecorder : public QObject {
@@ -273,6 +279,7 @@ private slots:
         harness.dialogs.AnswerColour(MakeColourNumber(10, 20, 30));
         harness.Click("btnBackColour");
         harness.Find<QComboBox>("txtFont")->setCurrentText("Serif");
+        harness.Find<QCheckBox>("chkThumbnails")->click();
         const auto readStored = [&] {
             AlbumSettings stored;
             ScriptedMessages messages;
@@ -283,10 +290,12 @@ private slots:
         harness.Trigger("mnuDefault");
         QCOMPARE(readStored().BackColour, MakeColourNumber(10, 20, 30));
         QCOMPARE(Q(readStored().Font), "Serif");
+        QVERIFY(readStored().Thumbnails);
 
         harness.Trigger("mnuRestore");
         QCOMPARE(harness.Find<ColourBox>("txtBackColour")->Colour(), MakeColourNumber(255, 255, 255));
         QCOMPARE(harness.Find<QComboBox>("txtFont")->currentText(), "Sans-serif");
+        QVERIFY(!harness.Find<QCheckBox>("chkThumbnails")->isChecked());
         DesignSettings builtIn;
         builtIn.Font = "Sans-serif";
         QVERIFY(readStored() == builtIn);
@@ -303,7 +312,7 @@ private slots:
 
         harness.Trigger("mnuDefault");
 
-        QCOMPARE(harness.messages.Shown().size(), std::size_t(9));
+        QCOMPARE(harness.messages.Shown().size(), kDesignValues);
         for (const auto& message : harness.messages.Shown()) {
             QCOMPARE(Q(message.caption), "ODBC Registry");
             QCOMPARE(message.icon, MessageIcon::Warning);
@@ -325,7 +334,7 @@ private slots:
 
         harness.Trigger("mnuRestore");
 
-        QCOMPARE(shownWithMessages, std::vector<ColourNumber>(9, MakeColourNumber(255, 255, 255)));
+        QCOMPARE(shownWithMessages, std::vector<ColourNumber>(kDesignValues, MakeColourNumber(255, 255, 255)));
     }
 
     void theColourBoxesShowTheirColourAsFill()

@@ -117,12 +117,14 @@ private slots:
         saved.SetBackImage("/themes/sky.gif");
         saved.Design.LinkColour = MakeColourNumber(0, 160, 0);
         saved.Design.Font = "Serif";
+        saved.Design.Thumbnails = true;
         QVERIFY(earlierRun.SaveCurrentSettingsAsDefault(saved));
 
         harness.Window().Start();
 
         QCOMPARE(harness.Find<ColourBox>("txtLinkColour")->Colour(), MakeColourNumber(0, 160, 0));
         QCOMPARE(harness.Find<QComboBox>("txtFont")->currentText(), "Serif");
+        QVERIFY(harness.Find<QCheckBox>("chkThumbnails")->isChecked());
         QCOMPARE(harness.Find<QLineEdit>("txtBackImage")->text(), "/themes/sky.gif");
         QCOMPARE(Q(harness.Window().Settings().BackImageName()), "sky.gif");
     }
@@ -191,7 +193,7 @@ private slots:
             "txtCoverPhoto", "btnCoverPhoto",
             "txtBackImage", "btnBackImage",
             "btnBackColour", "btnTitleForeground", "btnSectionForeground", "btnSectionBackColour",
-            "btnContentForeground", "btnContentBackground", "btnLinkColour", "txtFont",
+            "btnContentForeground", "btnContentBackground", "btnLinkColour", "txtFont", "chkThumbnails",
             "txtMP3", "btnAudioFile",
             "chkLoop", "chkCover",
         };

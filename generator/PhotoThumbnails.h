@@ -1,0 +1,71 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "imaging/MemoryBudget.h"
+#include "imaging/ThumbnailMaker.h"
+
+namespace pictavelo {
+
+// Makes the small copies of the photos for the thumbnail pages on every core while the pages
+// are written. The first pass queues each photo as it meets it; the last pass asks for each
+// photo's outcome in the same order, which waits until its thumbnail is there. A thumbnail
+// that an earlier run made of the same photo is kept.
+class PhotoThumbnails {
+public:
+    // The thumbnails go into thumbnailsFolder under the names the photos have in photosFolder.
+    PhotoThumbnails(std::string photosFolder, std::string thumbnailsFolder);
+    ~PhotoThumbnails();
+    PhotoThumbnails(const PhotoThumbnails&) = delete;
+    PhotoThumbnails& operator=(const PhotoThumbnails&) = delete;
+
+    // sequence counts the photos from 0 in walk order; albumName is the photo's name in the album.
+    void Queue(std::size_t sequence, std::string source, std::string albumName);
+    // Whether the photo has its thumbnail; false when none could be made of it. Throws the
+    // error that kept a thumbnail from being written: the album can't be completed then.
+    bool Made(std::size_t sequence);
+
+    struct Miss {
+        std::string photo;
+        std::string cause;
+    };
+    // The photos that no thumbnail could be made of, in walk order.
+    std::vector<Miss> Misses() const;
+
+private:
+    enum class Outcome { Pending, Made, Missed };
+    struct Job {
+        std::size_t sequence;
+        std::string source;
+        std::string albumName;
+    };
+
+    void Work();
+    // Makes the thumbnail unless the one there is current; gives the cause when none can be made.
+    std::string MakeThumbnail(const Job& job) const;
+
+    const std::string photosFolder_;
+    const std::string thumbnailsFolder_;
+    MemoryBudget budget_;
+    ThumbnailMaker maker_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> queue_;
+    std::vector<Outcome> outcomes_;
+    std::map<std::size_t, Miss> misses_;
+    bool stopping_ = false;
+    std::exception_ptr error_;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace pictavelo

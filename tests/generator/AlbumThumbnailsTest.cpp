@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "AlbumTestSupport.h"
+
+namespace pictavelo::test {
+namespace {
+
+using namespace std::chrono_literals;
+namespace Folder = PageVocabulary::Folder;
+
+// A tree of two real photos and one file that only has a photo's name, for an album with
+// small thumbnails.
+class AlbumThumbnailsTest : public AlbumFixture {
+protected:
+    AlbumThumbnailsTest()
+    {
+        const auto jpeg = ReadFile(fs::path(PICTAVELO_TEST_DATA) / "photos" / "gradient.jpg");
+        WriteFile(Photos() / "1 Beach.jpg", jpeg);
+        WriteFile(Photos() / "2 Pier.jpg", jpeg);
+        MakePhotos(Photos(), {"3 Notes.jpg"});
+        settings = SettingsFor(Photos());
+        settings.Design.Thumbnails = true;
+    }
+
+    void SetUp() override
+    {
+#ifndef PICTAVELO_THUMBNAILS
+        GTEST_SKIP() << "this build makes no thumbnails";
+#endif
+    }
+
+    fs::path Album() const { return temp.Path() / "album"; }
+    fs::path ThumbnailOf(const std::string& photo) const { return Album() / Folder::kThumbnails / photo; }
+    std::string ThumbnailPage() const { return ReadFile(Album() / Folder::kSections / "photosTN.htm"); }
+
+    AlbumSettings settings;
+};
+
+TEST_F(AlbumThumbnailsTest, CellsShowTheThumbnailsAndAPhotoWithoutOneWhole)
+{
+    const auto tree = TreeContents(Photos());
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+
+    EXPECT_TRUE(ReadFile(ThumbnailOf("1 Beach.jpg")).starts_with("\xFF\xD8"));
+    EXPECT_LT(fs::file_size(ThumbnailOf("1 Beach.jpg")), fs::file_size(Photos() / "1 Beach.jpg"));
+    EXPECT_FALSE(fs::exists(ThumbnailOf("3 Notes.jpg")));
+    const auto page = ThumbnailPage();
+    EXPECT_NE(page.find(R"(<img src="..\Thumbnails\1 Beach.jpg")"), std::string::npos) << page;
+    EXPECT_NE(page.find(R"(<img src="..\Thumbnails\2 Pier.jpg")"), std::string::npos);
+    EXPECT_NE(page.find(R"(<img src="..\Photos\3 Notes.jpg")"), std::string::npos);
+    EXPECT_EQ(TreeContents(Photos()), tree);
+
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(messages.shown[0].text, "No thumbnail could be made of the photos below; the thumbnail page shows them "
+                                      "whole:\r\n\"" + CoreText(Photos() / "3 Notes.jpg") + "\": Not a JPEG file");
+    EXPECT_EQ(messages.shown[1].icon, MessageIcon::Information);
+}
+
+TEST_F(AlbumThumbnailsTest, WithoutThemTheAlbumHasNoThumbnailsFolder)
+{
+    settings.Design.Thumbnails = false;
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    EXPECT_FALSE(fs::exists(Album() / Folder::kThumbnails));
+    EXPECT_NE(ThumbnailPage().find(R"(<img src="..\Photos\1 Beach.jpg")"), std::string::npos);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(AlbumThumbnailsTest, ACurrentThumbnailIsKeptAndAStaleOneMadeAgain)
+{
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    const auto made = ReadFile(ThumbnailOf("1 Beach.jpg"));
+    for (const auto* photo : {"1 Beach.jpg", "2 Pier.jpg"}) {
+        const auto time = fs::last_write_time(ThumbnailOf(photo));
+        WriteFile(ThumbnailOf(photo), "kept");
+        fs::last_write_time(ThumbnailOf(photo), time);
+    }
+    fs::last_write_time(Photos() / "2 Pier.jpg", fs::last_write_time(Photos() / "2 Pier.jpg") + 1s);
+
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    EXPECT_EQ(ReadFile(ThumbnailOf("1 Beach.jpg")), "kept");
+    EXPECT_EQ(ReadFile(ThumbnailOf("2 Pier.jpg")), made);
+    EXPECT_EQ(fs::last_write_time(ThumbnailOf("2 Pier.jpg")), fs::last_write_time(Photos() / "2 Pier.jpg"));
+}
+
+TEST_F(AlbumThumbnailsTest, APhotoThatNoLongerDecodesLosesItsThumbnail)
+{
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    WriteFile(Photos() / "1 Beach.jpg", "no longer a photo");
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    EXPECT_FALSE(fs::exists(ThumbnailOf("1 Beach.jpg")));
+    EXPECT_NE(ThumbnailPage().find(R"(<img src="..\Photos\1 Beach.jpg")"), std::string::npos);
+}
+
+TEST_F(AlbumThumbnailsTest, AThumbnailThatCantBeWrittenStopsTheRunNamingIt)
+{
+    WriteFile(Album() / Folder::kThumbnails, "a file where the folder goes");
+    const auto result = Create(settings);
+    EXPECT_EQ(result.outcome, CreateAlbumResult::Outcome::Failed);
+    // Whichever thumbnail comes first, of the ones the threads make at once.
+    EXPECT_NE(result.message.find("Cannot write \"" + CoreText(Album() / Folder::kThumbnails) + PathText::kSeparator),
+              std::string::npos)
+        << result.message;
+    EXPECT_EQ(ReadFile(Album() / Folder::kThumbnails), "a file where the folder goes");
+}
+
+// An album inside its photo tree never walks its own folders, thumbnails included, also
+// when this run makes none.
+TEST_F(AlbumThumbnailsTest, AnEarlierAlbumsThumbnailsAreNoPhotos)
+{
+    settings.Design.Thumbnails = false;
+    settings.SetAlbumPath(CoreText(Photos() / "album" / "album.htm"));
+    WriteFile(Photos() / "album" / Folder::kThumbnails / "1 Beach.jpg", "a thumbnail");
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    EXPECT_FALSE(fs::exists(Photos() / "album" / Folder::kSections / "Thumbnails.htm"));
+    EXPECT_FALSE(fs::exists(Photos() / "album" / Folder::kPages / "1 Beach (2).htm"));
+}
+
+}  // namespace
+}  // namespace pictavelo::test

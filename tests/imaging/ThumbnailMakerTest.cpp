@@ -233,6 +233,7 @@ class UndecodableTest : public ThumbnailMakerTest, public ::testing::WithParamIn
 TEST_P(UndecodableTest, IsReportedWithItsCauseAndNoThumbnail)
 {
     GetParam().make(PhotoPath());
+    const auto before = TreeContents(folder_.Path());
     MemoryBudget budget(kBudget);
     try {
         ThumbnailMaker(kHeight, budget).Make(PhotoPath(), ThumbnailPath());
@@ -240,7 +241,8 @@ TEST_P(UndecodableTest, IsReportedWithItsCauseAndNoThumbnail)
     } catch (const PhotoNotDecodable& error) {
         EXPECT_STREQ(error.what(), GetParam().cause);
     }
-    EXPECT_FALSE(fs::exists(ThumbnailPath()));
+    // Neither a thumbnail nor a change to the photo.
+    EXPECT_EQ(TreeContents(folder_.Path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,12 +293,15 @@ TEST_P(BudgetTest, PhotoNeedingMoreThanTheBudgetIsRefused)
         EXPECT_EQ(Thumbnail(MakeJpeg(photo), kSmallBudget).height, kHeight);
         return;
     }
+    const auto bytes = MakeJpeg(photo);
     try {
-        Thumbnail(MakeJpeg(photo), kSmallBudget);
+        Thumbnail(bytes, kSmallBudget);
         ADD_FAILURE() << "no PhotoNotDecodable";
     } catch (const PhotoNotDecodable& error) {
         EXPECT_STREQ(error.what(), PhotoNotDecodable::TooLarge().what());
     }
+    EXPECT_EQ(ReadFile(PhotoPath()), bytes);
+    EXPECT_FALSE(fs::exists(ThumbnailPath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Budget, BudgetTest, ::testing::Values(false, true),

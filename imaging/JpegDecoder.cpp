@@ -44,6 +44,9 @@ std::size_t RoundUp(std::size_t value, std::size_t multiple) { return (value + m
 
 JpegDecoder::JpegDecoder(const std::string& path)
 {
+    // Reserved before anything needs closing, and before decoding: the library's callback
+    // must not allocate.
+    exif_.reserve(kLongestMarker);
     // O_NONBLOCK keeps a FIFO in the photo's place from blocking the open.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) throw PhotoNotDecodable(std::generic_category().message(errno));
@@ -58,8 +61,6 @@ JpegDecoder::JpegDecoder(const std::string& path)
         ::close(descriptor);
         throw PhotoNotDecodable(std::generic_category().message(error));
     }
-    // Reserved before decoding starts: the library's callback must not allocate.
-    exif_.reserve(kLongestMarker);
     errors_.AttachTo(*reinterpret_cast<jpeg_common_struct*>(&info_));
     info_.client_data = this;
     if (setjmp(errors_.Jump()) != 0) {
@@ -117,7 +118,22 @@ void JpegDecoder::ScaleDown(int denominator)
     info_.scale_denom = unsigned(denominator);
     const bool cmyk = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
     info_.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    // At 1/8 each pixel is the mean of its block, which the block's DC coefficient alone
+    // gives. A progressive photo sends every DC coefficient in its first scans, so only those
+    // are decoded; the AC scans, most of the file and of the time, are not even read.
+    dcOnly_ = info_.progressive_mode != 0 && denominator == 8;
+    info_.buffered_image = dcOnly_ ? TRUE : FALSE;
+    // Smoothing guesses the missing AC coefficients, which a 1/8 scale never uses.
+    if (dcOnly_) info_.do_block_smoothing = FALSE;
     jpeg_calc_output_dimensions(&info_);
+}
+
+bool JpegDecoder::EveryDcCoefficientRead() const
+{
+    for (int component = 0; component < info_.num_components; ++component) {
+        if (info_.coef_bits[component][0] < 0) return false;
+    }
+    return true;
 }
 
 std::size_t JpegDecoder::MemoryNeeded() const
@@ -143,6 +159,14 @@ void JpegDecoder::Start(std::size_t memoryLimit)
     if (setjmp(errors_.Jump()) != 0) Fail();
     info_.mem->max_memory_to_use = long(memoryLimit);
     jpeg_start_decompress(&info_);
+    if (dcOnly_) {
+        for (;;) {
+            const int status = jpeg_consume_input(&info_);
+            if (status == JPEG_REACHED_EOI || status == JPEG_SUSPENDED) break;
+            if (status == JPEG_SCAN_COMPLETED && EveryDcCoefficientRead()) break;
+        }
+        jpeg_start_output(&info_, info_.input_scan_number);
+    }
     if (info_.out_color_space == JCS_CMYK) cmykRow_.resize(std::size_t(info_.output_width) * 4);
 }
 

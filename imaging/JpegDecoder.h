@@ -44,12 +44,14 @@ private:
     [[noreturn]] void Fail() const;
     void DecodeRow(JSAMPROW row);
     static boolean ReadApp1(j_decompress_ptr info);
+    bool EveryDcCoefficientRead() const;
     static void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, std::size_t pixels, bool inverted);
 
     std::FILE* file_ = nullptr;
     JpegErrors errors_;
     jpeg_decompress_struct info_{};
     bool multipleScans_ = false;
+    bool dcOnly_ = false;  // decodes a progressive photo's DC scans only
     std::vector<std::uint8_t> cmykRow_;
     std::vector<std::uint8_t> exif_;
 };

@@ -115,6 +115,8 @@ struct KindCase {
     const char* name;
     ColourModel model;
     bool progressive;
+    int width = 400;  // decoded at 1/2; 1600 x 1200 at 1/8
+    int height = 300;
 };
 
 class KindTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<KindCase> {};
@@ -124,6 +126,8 @@ TEST_P(KindTest, GivesThePhotosColours)
     TestPhoto photo;
     photo.model = GetParam().model;
     photo.progressive = GetParam().progressive;
+    photo.width = GetParam().width;
+    photo.height = GetParam().height;
 
     const auto thumbnail = Thumbnail(MakeJpeg(photo));
 
@@ -144,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindTest,
                                            KindCase{"progressive_gray", ColourModel::kGray, true},
                                            KindCase{"adobe_cmyk", ColourModel::kAdobeCmyk, false},
                                            KindCase{"plain_cmyk", ColourModel::kPlainCmyk, false},
-                                           KindCase{"progressive_adobe_cmyk", ColourModel::kAdobeCmyk, true}),
+                                           KindCase{"progressive_adobe_cmyk", ColourModel::kAdobeCmyk, true},
+                                           KindCase{"progressive_eighth", ColourModel::kRgb, true, 1600, 1200},
+                                           KindCase{"progressive_gray_eighth", ColourModel::kGray, true, 1600, 1200},
+                                           KindCase{"progressive_adobe_cmyk_eighth", ColourModel::kAdobeCmyk,
+                                                    true, 1600, 1200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- sizes ------------------------------------------------------------------------------------
@@ -182,24 +190,37 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SizeTest,
 
 // --- damaged photos ---------------------------------------------------------------------------
 
-class TruncatedTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<bool> {};
+struct TruncatedCase {
+    const char* name;
+    bool progressive;
+    int width, height;
+    int percentKept;
+};
+
+class TruncatedTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<TruncatedCase> {};
 
 TEST_P(TruncatedTest, StillGivesAThumbnail)
 {
     TestPhoto photo;
-    photo.progressive = GetParam();
+    photo.progressive = GetParam().progressive;
+    photo.width = GetParam().width;
+    photo.height = GetParam().height;
     const auto whole = MakeJpeg(photo);
 
-    // As a browser shows such a photo: its top as it was, the missing rest grey.
-    const auto thumbnail = Thumbnail(whole.substr(0, whole.size() * 2 / 3));
+    // As a browser shows such a photo: what was there, the missing rest grey.
+    const auto thumbnail = Thumbnail(whole.substr(0, whole.size() * std::size_t(GetParam().percentKept) / 100));
 
     EXPECT_EQ(thumbnail.width, 187);
     EXPECT_EQ(thumbnail.height, kHeight);
-    if (!GetParam()) ExpectColour(kRed, thumbnail.QuadrantColours().topLeft, "top left");
+    if (!GetParam().progressive) ExpectColour(kRed, thumbnail.QuadrantColours().topLeft, "top left");
 }
 
-INSTANTIATE_TEST_SUITE_P(Truncated, TruncatedTest, ::testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "progressive" : "baseline"); });
+INSTANTIATE_TEST_SUITE_P(Truncated, TruncatedTest,
+                         ::testing::Values(TruncatedCase{"baseline", false, 400, 300, 66},
+                                           TruncatedCase{"progressive", true, 400, 300, 66},
+                                           // Cut within the first scan, which a 1/8 scale reads alone.
+                                           TruncatedCase{"progressive_eighth", true, 1600, 1200, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct UndecodableCase {
     const char* name;
@@ -212,6 +233,7 @@ class UndecodableTest : public ThumbnailMakerTest, public ::testing::WithParamIn
 TEST_P(UndecodableTest, IsReportedWithItsCauseAndNoThumbnail)
 {
     GetParam().make(PhotoPath());
+    const auto before = TreeContents(folder_.Path());
     MemoryBudget budget(kBudget);
     try {
         ThumbnailMaker(kHeight, budget).Make(PhotoPath(), ThumbnailPath());
@@ -219,7 +241,8 @@ TEST_P(UndecodableTest, IsReportedWithItsCauseAndNoThumbnail)
     } catch (const PhotoNotDecodable& error) {
         EXPECT_STREQ(error.what(), GetParam().cause);
     }
-    EXPECT_FALSE(fs::exists(ThumbnailPath()));
+    // Neither a thumbnail nor a change to the photo.
+    EXPECT_EQ(TreeContents(folder_.Path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -270,12 +293,15 @@ TEST_P(BudgetTest, PhotoNeedingMoreThanTheBudgetIsRefused)
         EXPECT_EQ(Thumbnail(MakeJpeg(photo), kSmallBudget).height, kHeight);
         return;
     }
+    const auto bytes = MakeJpeg(photo);
     try {
-        Thumbnail(MakeJpeg(photo), kSmallBudget);
+        Thumbnail(bytes, kSmallBudget);
         ADD_FAILURE() << "no PhotoNotDecodable";
     } catch (const PhotoNotDecodable& error) {
         EXPECT_STREQ(error.what(), PhotoNotDecodable::TooLarge().what());
     }
+    EXPECT_EQ(ReadFile(PhotoPath()), bytes);
+    EXPECT_FALSE(fs::exists(ThumbnailPath()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Budget, BudgetTest, ::testing::Values(false, true),

@@ -139,11 +139,7 @@ std::string CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
     // Left out of the walk also when this album has none: an earlier album's thumbnails are no photos.
     const auto thumbnailsFolder = PathText::Join(albumFolder, Folder::kThumbnails);
     outputFolders.push_back(thumbnailsFolder);
-    std::optional<PhotoThumbnails> thumbnails;
-    if (settings.Design.Thumbnails) {
-        FileSystem::TryCreateFolder(thumbnailsFolder);
-        thumbnails.emplace(PathText::Join(albumFolder, Folder::kPhotos), thumbnailsFolder);
-    }
+    if (settings.Design.Thumbnails) FileSystem::TryCreateFolder(thumbnailsFolder);
 
     for (const auto icon : PageVocabulary::Icon::kAll)
         FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon),
@@ -168,6 +164,9 @@ std::string CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
 
     // The album's own folders are left out of the walk, so it never walks its own output.
     FolderLister lister(settings.PhotosFolder, outputFolders);
+    // Made after the lister and so gone before it: its threads read the names the lister holds.
+    std::optional<PhotoThumbnails> thumbnails;
+    if (settings.Design.Thumbnails) thumbnails.emplace(PathText::Join(albumFolder, Folder::kPhotos), thumbnailsFolder);
     const PagePieces pieces(settings);
     SectionPages sectionPages(pieces, job);
     PhotoPages photoPages(pieces, job);

@@ -16,9 +16,11 @@ namespace pictavelo {
 
 namespace {
 
-// What the decoders of all threads may hold at once, which keeps the whole run well under
-// 100 MiB whatever the photos' size.
-constexpr std::size_t kDecoderMemory = std::size_t{80} << 20;
+// What the decoders of all threads may hold at once, which keeps the whole run under 100 MiB
+// whatever the photos' size, with room for the run's own memory of a large tree. A progressive
+// photo is held whole as coefficients: one of 12 megapixels takes about 36 MiB, and 72 MiB when
+// its colour is not subsampled, which then gets no thumbnail.
+constexpr std::size_t kDecoderMemory = std::size_t{64} << 20;
 
 }  // namespace
 
@@ -44,12 +46,13 @@ PhotoThumbnails::~PhotoThumbnails()
     for (auto& worker : workers_) worker.join();
 }
 
-void PhotoThumbnails::Queue(std::size_t sequence, std::string source, std::string albumName)
+void PhotoThumbnails::Queue(std::size_t sequence, const std::string& folder, const std::string& fileName,
+                            const std::string& albumName)
 {
     {
         std::lock_guard lock(mutex_);
         if (outcomes_.size() <= sequence) outcomes_.resize(sequence + 1, Outcome::Pending);
-        queue_.push_back({sequence, std::move(source), std::move(albumName)});
+        queue_.push_back({sequence, &folder, &fileName, albumName == fileName ? std::string() : albumName});
     }
     changed_.notify_all();
 }
@@ -79,32 +82,34 @@ void PhotoThumbnails::Work()
         const auto job = std::move(queue_.front());
         queue_.pop_front();
         lock.unlock();
+        const auto source = PathText::Join(*job.folder, *job.fileName);
+        const auto& albumName = job.albumName.empty() ? *job.fileName : job.albumName;
         std::string cause;
         std::exception_ptr error;
         try {
-            cause = MakeThumbnail(job);
+            cause = MakeThumbnail(source, albumName);
         } catch (...) {
             error = std::current_exception();
         }
         lock.lock();
         if (error && !error_) error_ = error;
-        if (!cause.empty()) misses_[job.sequence] = {job.source, cause};
+        if (!cause.empty()) misses_[job.sequence] = {source, cause};
         outcomes_[job.sequence] = cause.empty() ? Outcome::Made : Outcome::Missed;
         changed_.notify_all();
     }
 }
 
-std::string PhotoThumbnails::MakeThumbnail(const Job& job) const
+std::string PhotoThumbnails::MakeThumbnail(const std::string& photo, const std::string& albumName) const
 {
-    const auto thumbnail = PathText::Join(thumbnailsFolder_, job.albumName);
-    const auto source = FileSystem::StampOf(job.source);
+    const auto thumbnail = PathText::Join(thumbnailsFolder_, albumName);
+    const auto source = FileSystem::StampOf(photo);
     // The photo's copy from an earlier run vouches for the size, the thumbnail for the time.
     const auto made = FileSystem::StampOfOwnFile(thumbnail);
     if (source && made && made->modified == source->modified &&
-        PhotoCopies::IsCurrent(job.source, PathText::Join(photosFolder_, job.albumName)))
+        PhotoCopies::IsCurrent(photo, PathText::Join(photosFolder_, albumName)))
         return {};
     try {
-        maker_.Make(job.source, thumbnail);
+        maker_.Make(photo, thumbnail);
     } catch (const PhotoNotDecodable& failure) {
         // A thumbnail of what the photo was before would stand for it in no page.
         std::error_code ignored;

@@ -28,8 +28,12 @@ public:
     PhotoThumbnails(const PhotoThumbnails&) = delete;
     PhotoThumbnails& operator=(const PhotoThumbnails&) = delete;
 
-    // sequence counts the photos from 0 in walk order; albumName is the photo's name in the album.
-    void Queue(std::size_t sequence, std::string source, std::string albumName);
+    // sequence counts the photos from 0 in walk order. The photo is fileName in folder, both
+    // held by the walk's folder listing until the thumbnails are gone: a tree of a hundred
+    // thousand photos would take megabytes more for copies. albumName is the photo's name in
+    // the album.
+    void Queue(std::size_t sequence, const std::string& folder, const std::string& fileName,
+               const std::string& albumName);
     // Whether the photo has its thumbnail; false when none could be made of it. Throws the
     // error that kept a thumbnail from being written: the album can't be completed then.
     bool Made(std::size_t sequence);
@@ -45,13 +49,15 @@ private:
     enum class Outcome { Pending, Made, Missed };
     struct Job {
         std::size_t sequence;
-        std::string source;
-        std::string albumName;
+        const std::string* folder;
+        const std::string* fileName;
+        std::string albumName;  // empty when the photo keeps its own name
     };
 
     void Work();
-    // Makes the thumbnail unless the one there is current; gives the cause when none can be made.
-    std::string MakeThumbnail(const Job& job) const;
+    // Makes the photo's thumbnail unless the one there is current; gives the cause when none
+    // can be made.
+    std::string MakeThumbnail(const std::string& photo, const std::string& albumName) const;
 
     const std::string photosFolder_;
     const std::string thumbnailsFolder_;

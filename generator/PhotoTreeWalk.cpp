@@ -1,7 +1,5 @@
 #include "generator/PhotoTreeWalk.h"
 
-#include <utility>
-
 #include "generator/PageVocabulary.h"
 #include "platform/PathText.h"
 
@@ -50,19 +48,19 @@ void PhotoTreeWalk::DoFiles(const std::string& folder)
         job_.DerivePhotoTitle(sourcePath);
         // The cover photo stands on the home page only.
         if (sourcePath == settings_.CoverPhotoPath()) continue;
-        HandOver(sourcePath, fileName);
+        HandOver(folder, fileName, sourcePath);
     }
 }
 
-void PhotoTreeWalk::HandOver(const std::string& sourcePath, const std::string& fileName)
+void PhotoTreeWalk::HandOver(const std::string& folder, const std::string& fileName, const std::string& sourcePath)
 {
     const auto sequence = photoNumber_++;
     auto& names = job_.Names();
     switch (job_.Pass) {
     case 1: {
-        auto albumName = names.AssignPhotoName(sequence, fileName);
+        const auto albumName = names.AssignPhotoName(sequence, fileName);
         if (job_.RegisterSection(job_.CurrentSection)) sectionPages_.OpenSectionPages(job_.CurrentSection);
-        if (thumbnails_) thumbnails_->Queue(sequence, sourcePath, std::move(albumName));
+        if (thumbnails_) thumbnails_->Queue(sequence, folder, fileName, albumName);
         break;
     }
     case 2:

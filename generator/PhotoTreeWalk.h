@@ -26,11 +26,12 @@ public:
     // Sets the pass and walks the whole tree from the photos folder.
     void RunPass(int pass);
 
+    // folder stays until the walk is gone: the photo tree's root or an entry of a listing.
     void DoDirs(const std::string& folder);
     void DoFiles(const std::string& folder);
 
 private:
-    void HandOver(const std::string& sourcePath, const std::string& fileName);
+    void HandOver(const std::string& folder, const std::string& fileName, const std::string& sourcePath);
 
     const AlbumSettings& settings_;
     AlbumJob& job_;

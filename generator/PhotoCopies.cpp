@@ -21,13 +21,21 @@ PhotoCopies::~PhotoCopies()
 
 void PhotoCopies::Copy(std::string source, std::string target)
 {
+    // Told here rather than by the worker: an album made again would otherwise hand every
+    // unchanged photo over to the worker and back.
+    const bool current = IsCurrent(source, target);
     std::unique_lock lock(mutex_);
     ThrowIfFailed();
-    queue_.emplace_back(std::move(source), std::move(target));
-    changed_.notify_all();
-    // The photo's pages come next, and by then every earlier photo must be in the album.
-    // The photo itself is queued first, so the worker goes on to it without a pause.
-    changed_.wait(lock, [this] { return queue_.empty() || (queue_.size() == 1 && !busy_) || error_; });
+    if (!current) {
+        queue_.emplace_back(std::move(source), std::move(target));
+        changed_.notify_all();
+    }
+    // The photo's pages come next, and by then every earlier photo must be in the album. A photo
+    // to copy is queued first, so the worker goes on to it without a pause.
+    const auto earlierCopied = [&] {
+        return current ? queue_.empty() && !busy_ : queue_.empty() || (queue_.size() == 1 && !busy_);
+    };
+    changed_.wait(lock, [&] { return earlierCopied() || error_; });
     ThrowIfFailed();
 }
 
@@ -65,7 +73,7 @@ void PhotoCopies::Work()
         lock.unlock();
         std::exception_ptr error;
         try {
-            if (!IsCurrent(source, target)) FileSystem::CopyFileReplacing(source, target);
+            FileSystem::CopyFileReplacing(source, target);
         } catch (const std::exception& failure) {
             error = std::make_exception_ptr(
                 FileError("The photo \"" + source + "\" could not be copied.\r\n" + failure.what()));

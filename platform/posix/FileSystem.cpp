@@ -63,11 +63,20 @@ int OpenForWriting(const std::string& path, int flags)
     return ::open(path.c_str(), kWriting | O_EXCL | flags, 0666);
 }
 
+// Writes content into the file, after what it holds with O_APPEND, else in its place.
 void Put(const std::string& path, std::string_view content, int flags)
 {
     Descriptor file(OpenForWriting(path, flags));
     if (file.Get() < 0) Fail("Cannot write", path, errno);
     WriteAll(file.Get(), content, path);
+    // Written over the old content and cut to length after, rather than emptied first: on a
+    // file system that discards freed blocks, every emptied page of an album made again would
+    // cost a trip to the disk, and the same page written again frees none. Most pages are as
+    // long as before, and then there is nothing to cut.
+    struct stat status {};
+    if ((flags & O_APPEND) == 0 && ::fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size > off_t(content.size()) && ::ftruncate(file.Get(), off_t(content.size())) != 0)
+        Fail("Cannot write", path, errno);
     // Some file systems report a full disk only when the file is closed.
     if (!file.Close()) Fail("Cannot write", path, errno);
 }
@@ -115,7 +124,7 @@ void Close(FileHandle file, const std::string& path)
 
 void CloseAfterFailure(FileHandle file) { ::close(static_cast<int>(file)); }
 
-void WriteFile(const std::string& path, std::string_view content) { Put(path, content, O_TRUNC); }
+void WriteFile(const std::string& path, std::string_view content) { Put(path, content, 0); }
 
 void AppendFile(const std::string& path, std::string_view content) { Put(path, content, O_APPEND); }
 

@@ -40,27 +40,27 @@ TEST(MemoryBudgetTest, SmallReservationDoesNotPassALargeOneWaitingBeforeIt)
 {
     MemoryBudget budget(100);
     std::optional<MemoryReservation> first = budget.Reserve(60);
-    std::atomic<int> order = 0;
-    std::atomic<int> largeTurn = 0;
-    std::atomic<int> smallTurn = 0;
+    std::atomic<bool> largeHeld = false;
+    std::atomic<bool> smallHeld = false;
     std::thread large([&] {
         const auto reservation = budget.Reserve(60);
-        largeTurn = ++order;
+        largeHeld = true;
     });
     AwaitWaiting(budget, 1);
     std::thread small([&] {
         const auto reservation = budget.Reserve(10);
-        smallTurn = ++order;
+        smallHeld = true;
     });
-    // 10 would fit beside the first 60, yet it waits behind the large one.
-    AwaitWaiting(budget, 2);
-    EXPECT_EQ(order, 0);
+    // 10 would fit beside the first 60, yet it waits behind the large one: it ends up waiting
+    // too, or, wrongly, holds its bytes.
+    while (budget.Waiting() != 2 && !smallHeld) std::this_thread::yield();
+    EXPECT_FALSE(smallHeld);
+    EXPECT_FALSE(largeHeld);
 
     first.reset();
     large.join();
     small.join();
-    EXPECT_EQ(largeTurn, 1);
-    EXPECT_EQ(smallTurn, 2);
+    EXPECT_TRUE(budget.Reserve(100));
 }
 
 TEST(MemoryBudgetTest, ReservationLargerThanTheWholeBudgetFailsAtOnce)

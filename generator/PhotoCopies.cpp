@@ -48,8 +48,9 @@ void PhotoCopies::Finish()
 
 bool PhotoCopies::IsCurrent(const std::string& source, const std::string& target)
 {
-    const auto stamp = FileSystem::StampOf(source);
-    return stamp && FileSystem::StampOfOwnFile(target) == stamp;
+    // The copy first: in a new album there is none, and the photo need not be looked at.
+    const auto copy = FileSystem::StampOfOwnFile(target);
+    return copy && FileSystem::StampOf(source) == copy;
 }
 
 void PhotoCopies::ThrowIfFailed()

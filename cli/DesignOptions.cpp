@@ -60,7 +60,10 @@ void DesignOptions::AddTo(CLI::App& command)
                         {kFontStyles.begin(), kFontStyles.end()});
     // Without a description: the value's name says what it takes.
     const CLI::Validator colourCheck(
-        [](std::string& text) { return ParseColour(text) ? std::string() : "expected a colour #RRGGBB, not " + text; },
+        [](std::string& text) {
+            return ParseColour(text) ? std::string()
+                                     : std::string("expected a colour ") + OptionValues::kColour + ", not " + text;
+        },
         "");
     for (std::size_t i = 0; i < kColourOptions.size(); ++i) {
         command.add_option(kColourOptions[i].name, colours_[i], kColourOptions[i].help)

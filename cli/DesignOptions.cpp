@@ -1,25 +1,31 @@
 #include "cli/DesignOptions.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <utility>
 
+#include "cli/OptionValues.h"
 #include "platform/NativePath.h"
 #include "platform/PathText.h"
+#include "settings/StoredSettings.h"
 
 namespace pictavelo {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, ColourNumber DesignSettings::*>, 7> kColourOptions{{
-    {"--page-background", &DesignSettings::BackColour},
-    {"--title-colour", &DesignSettings::TitleForeground},
-    {"--section-colour", &DesignSettings::SectionForeground},
-    {"--section-background", &DesignSettings::SectionBackground},
-    {"--link-colour", &DesignSettings::LinkColour},
-    {"--content-colour", &DesignSettings::ContentForeground},
-    {"--content-background", &DesignSettings::ContentBackground},
+struct ColourOption {
+    const char* name;
+    ColourNumber DesignSettings::*colour;
+    const char* help;  // the part of the page it colours, as the style sheet uses it
+};
+
+constexpr std::array<ColourOption, 7> kColourOptions{{
+    {"--page-background", &DesignSettings::BackColour, "Colour of the page background"},
+    {"--title-colour", &DesignSettings::TitleForeground, "Colour of the album title's text"},
+    {"--section-colour", &DesignSettings::SectionForeground, "Colour of the section titles' text"},
+    {"--section-background", &DesignSettings::SectionBackground, "Colour behind the section titles"},
+    {"--link-colour", &DesignSettings::LinkColour, "Colour of a link under the mouse pointer"},
+    {"--content-colour", &DesignSettings::ContentForeground, "Colour of the content text, captions and links"},
+    {"--content-background", &DesignSettings::ContentBackground, "Colour behind the content text"},
 }};
 
 std::optional<ColourNumber> ParseColour(const std::string& text)
@@ -45,22 +51,34 @@ std::string FullPath(const std::string& path)
 
 void DesignOptions::AddTo(CLI::App& command)
 {
-    command.add_option_function<std::string>(
-        "--background", [this](const std::string& path) { background_ = path; },
-        "Background image (GIF) behind the photos; '' for none");
-    command.add_option("--font", font_, "Font style")->check(CLI::IsMember({"Sans-serif", "Serif"}));
+    command
+        .add_option_function<std::string>(
+            "--background", [this](const std::string& path) { background_ = path; },
+            "Background image (GIF) behind the photos; '' for none")
+        ->type_name(OptionValues::kFile);
+    OptionValues::OneOf(command.add_option("--font", font_, "Font of the pages' text"),
+                        {kFontStyles.begin(), kFontStyles.end()});
+    // Without a description: the value's name says what it takes.
     const CLI::Validator colourCheck(
-        [](std::string& text) { return ParseColour(text) ? std::string() : "expected a colour #RRGGBB, not " + text; },
-        "#RRGGBB");
-    for (std::size_t i = 0; i < kColourOptions.size(); ++i)
-        command.add_option(kColourOptions[i].first, colours_[i], "Colour #RRGGBB")->check(colourCheck);
+        [](std::string& text) {
+            return ParseColour(text) ? std::string()
+                                     : std::string("expected a colour ") + OptionValues::kColour + ", not " + text;
+        },
+        "");
+    for (std::size_t i = 0; i < kColourOptions.size(); ++i) {
+        command.add_option(kColourOptions[i].name, colours_[i], kColourOptions[i].help)
+            ->type_name(OptionValues::kColour)
+            ->check(colourCheck);
+    }
 }
 
 void DesignOptions::AddThumbnailsTo(CLI::App& command)
 {
-    command.add_flag_function(
-        "--thumbnails,!--no-thumbnails", [this](std::int64_t count) { thumbnails_ = count > 0; },
-        "Give the thumbnail pages small copies of the photos (or not)");
+    auto* with = command.add_flag_callback(
+        "--thumbnails", [this] { thumbnails_ = true; }, "Give the thumbnail pages small copies of the photos");
+    auto* without = command.add_flag_callback(
+        "--no-thumbnails", [this] { thumbnails_ = false; }, "Give the thumbnail pages the photos themselves");
+    with->excludes(without);
 }
 
 void DesignOptions::ApplyTo(AlbumSettings& settings) const
@@ -69,7 +87,7 @@ void DesignOptions::ApplyTo(AlbumSettings& settings) const
     if (background_) settings.SetBackImage(FullPath(*background_));
     if (!font_.empty()) settings.Design.Font = font_;
     for (std::size_t i = 0; i < kColourOptions.size(); ++i)
-        if (!colours_[i].empty()) settings.Design.*kColourOptions[i].second = *ParseColour(colours_[i]);
+        if (!colours_[i].empty()) settings.Design.*kColourOptions[i].colour = *ParseColour(colours_[i]);
 }
 
 }  // namespace pictavelo

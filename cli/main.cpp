@@ -14,11 +14,12 @@
 #include "cli/ConsoleMessages.h"
 #include "cli/ConsoleProgress.h"
 #include "cli/DesignOptions.h"
+#include "cli/OptionValues.h"
 #include "cli/PreviewFolder.h"
 #include "cli/TerminalText.h"
 #include "generator/CreateAlbumCommand.h"
-#include "platform/FileError.h"
 #include "platform/Console.h"
+#include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 #include "platform/SystemRegistry.h"
@@ -41,6 +42,18 @@ constexpr const char* kExitStatusHelp =
     "Exit status: 0 when the album was created (or the preview written, or the defaults shown or stored), 1 when "
     "it was not, 2 for a usage error.";
 
+constexpr const char* kProgramName = "pictavelo-cli";
+
+// GNU style: help2man makes the manual page of it.
+std::string VersionText()
+{
+    return std::string(kProgramName) + " " + std::string(kProgramVersion) +
+           "\nCopyright (C) 2026 Pictavelo team\n"
+           "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.";
+}
+
 // A stored background image that has since been deleted stops every album; the command's
 // message names the file but cannot know where the setting came from.
 constexpr const char* kStoredBackgroundHint =
@@ -51,6 +64,23 @@ constexpr const char* kStoredBackgroundHint =
 bool NamesFile(const std::string& message, const std::string& path)
 {
     return !path.empty() && message.find('"' + path + '"') != std::string::npos;
+}
+
+// The arguments the command line has no place for, in the order they were given (the
+// parser's own error lists them from the last).
+CLI::ExtrasError Unexpected(const std::vector<std::string>& arguments)
+{
+    return CLI::ExtrasError({arguments.rbegin(), arguments.rend()});
+}
+
+// Without a command, the parser can only say that one is required; what stood in its place
+// tells more.
+CLI::ParseError NoCommand(const std::vector<std::string>& unparsed)
+{
+    if (unparsed.empty()) return CLI::RequiredError("A command");
+    if (!unparsed.front().starts_with('-'))
+        return CLI::ExtrasError("Unknown command: " + unparsed.front(), CLI::ExitCodes::ExtrasError);
+    return Unexpected(unparsed);
 }
 
 void ShowDefaults(const SettingsStore& store, const AlbumSettings& settings)
@@ -92,9 +122,9 @@ int WritePreview(AlbumSettings settings, const std::string& out, UserMessages& m
 
 int Run(int argc, char** argv)
 {
-    CLI::App app{"Pictavelo: turns a folder tree of photos into an HTML album."};
+    CLI::App app{"Pictavelo: turns a folder tree of photos into an HTML album.", kProgramName};
     app.require_subcommand(1);
-    app.set_version_flag("--version", std::string(kProgramVersion));
+    app.set_version_flag("--version", VersionText());
     // Set before the commands are added, so that their help ends with it too.
     app.footer(kExitStatusHelp);
     // A parse error quotes what was typed, and that may hold control characters.
@@ -103,48 +133,71 @@ int Run(int argc, char** argv)
                " for more information.\n";
     });
 
-    auto* create = app.add_subcommand("create", "Create an album");
+    auto* create = app.add_subcommand("create", "Make an album of a folder tree of photos");
     std::string title, photos, album, cover, audio;
     bool noLoop = false, coverOnly = false, yes = false;
     DesignOptions design;
-    create->add_option("--title", title, "Album title");
-    create->add_option("--photos", photos, "Photos folder");
-    create->add_option("--album", album, "The album's home page file, e.g. /albums/trip/album.htm");
-    create->add_option("--cover", cover, "Cover photo (JPEG) for the home page");
-    create->add_option("--audio", audio, "Background sound (MP3 or WAV)");
+    create->add_option("--title", title, "Album title")->required();
+    create->add_option("--photos", photos, "Photos folder")->required()->type_name(OptionValues::kFolder);
+    create->add_option("--album", album, "The album's home page, e.g. /albums/trip/album.htm")
+        ->required()
+        ->type_name(OptionValues::kFile);
+    create->add_option("--cover", cover, "Cover photo (JPEG) for the home page")->type_name(OptionValues::kFile);
+    create->add_option("--audio", audio, "Background sound (MP3 or WAV)")->type_name(OptionValues::kFile);
     create->add_flag("--no-loop", noLoop, "Play the sound once");
     create->add_flag("--cover-only", coverOnly, "Play the sound on the home page only");
     create->add_flag("--yes", yes, "Write into a folder that is not empty without asking");
     design.AddTo(*create);
     design.AddThumbnailsTo(*create);
 
-    auto* preview =
-        app.add_subcommand("preview", "Write a sample page of the design, to open in a browser before making an album");
+    auto* preview = app.add_subcommand("preview", "Write a sample page of the design for a browser");
     std::string previewFolder;
     preview->add_option("--out", previewFolder, "Folder for preview.htm and its images; made when missing")
         ->required()
-        ->check(CLI::Validator([](std::string& text) { return text.empty() ? "expected a folder" : ""; }, "DIR"));
+        ->type_name(OptionValues::kFolder)
+        // Without a description: the value's name says what it takes.
+        ->check(CLI::Validator([](std::string& text) { return text.empty() ? "expected a folder" : ""; }, ""));
     DesignOptions previewDesign;
     previewDesign.AddTo(*preview);
 
     auto* defaults = app.add_subcommand("defaults", "Show, save or restore the default design settings");
     std::string action;
-    defaults->add_option("action", action, "show, save (the stored values with the options given) or restore")
-        ->required()
-        ->check(CLI::IsMember({"show", "save", "restore"}));
+    OptionValues::OneOf(
+        defaults->add_option("action", action, "show, save (the stored values with the options given) or restore")
+            ->required(),
+        {"show", "save", "restore"});
     DesignOptions savedDesign;
     savedDesign.AddTo(*defaults);
     savedDesign.AddThumbnailsTo(*defaults);
 
+    // To the user they are commands, as in "pictavelo-cli [OPTIONS] COMMAND".
+    app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    for (auto* command : {create, preview, defaults}) command->group("Commands");
+
+    // Help, the version or a usage error. The parser's own statuses (105 and up) mean nothing
+    // to a script: every usage error is one status.
+    const auto exitWith = [&app](const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? kSucceeded : kUsageError;
+    };
+    auto arguments = Console::Arguments(argc, argv);
     try {
-        auto arguments = Console::Arguments(argc, argv);
         std::vector<char*> pointers;
         pointers.reserve(arguments.size());
         for (auto& argument : arguments) pointers.push_back(argument.data());
         app.parse(int(pointers.size()), pointers.data());
+    } catch (const CLI::CallForVersion& version) {
+        // The version is the whole answer; anything given with it was meant for something else.
+        std::vector<std::string> others(arguments.begin() + 1, arguments.end());
+        std::erase(others, "--version");
+        if (!others.empty()) return exitWith(Unexpected(others));
+        return exitWith(version);
+    } catch (const CLI::RequiredError& error) {
+        if (app.get_subcommands().empty()) return exitWith(NoCommand(app.remaining()));
+        return exitWith(error);
+    } catch (const CLI::ExtrasError&) {
+        return exitWith(Unexpected(app.remaining(true)));
     } catch (const CLI::ParseError& error) {
-        // The parser's own statuses (105 and up) mean nothing to a script: every usage error is one status.
-        return app.exit(error) == 0 ? kSucceeded : kUsageError;
+        return exitWith(error);
     }
 
     ConsoleMessages messages(yes);

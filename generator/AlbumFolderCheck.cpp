@@ -43,7 +43,16 @@ std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 std::string ProblemWithTheName(const AlbumSettings& settings)
 {
     const auto& name = settings.AlbumFileName();
-    if (PathText::HasExtension(name, ".htm") || PathText::HasExtension(name, ".html")) return {};
+    for (const std::string_view extension : {".htm", ".html"}) {
+        if (!PathText::HasExtension(name, extension)) continue;
+        // Nothing but the extension names no page; on POSIX systems it is a hidden file, which
+        // file lists leave out.
+        if (name.size() == extension.size()) {
+            return "The album file " + Quoted(name) +
+                   " is only an extension, without a name.\r\nPlease select the Save Album As field.";
+        }
+        return {};
+    }
     return "The album file " + Quoted(name) +
            " is not an .htm or .html file.\r\nPlease select the Save Album As field.";
 }

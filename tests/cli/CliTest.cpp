@@ -88,7 +88,7 @@ private:
 
 TEST_F(CliTest, RefusesWithTheCommandsMessageAndAFailingStatus)
 {
-    const auto run = Run("create --photos '" + (temp / "photos") + "' --album '" + Album() + "'");
+    const auto run = Run("create --title '' --photos '" + (temp / "photos") + "' --album '" + Album() + "'");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, "Please enter an Album Title\n");
 }
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitStatusCase{"BadColour", "create --link-colour red", 2, ""},
                     ExitStatusCase{"BadFont", "defaults save --font Comic", 2, ""},
                     ExitStatusCase{"UnknownAction", "defaults frobnicate", 2, ""},
-                    ExitStatusCase{"AlbumNotCreated", "create", 1, ""},
+                    ExitStatusCase{"AlbumNotCreated", "create --title '' --photos p --album a.htm", 1, ""},
                     ExitStatusCase{"PreviewWithoutFolder", "preview", 2, ""},
                     ExitStatusCase{"PreviewEmptyFolder", "preview --out ''", 2, ""},
                     ExitStatusCase{"PreviewBadColour", "preview --out x --title-colour red", 2, ""},
@@ -187,6 +187,136 @@ INSTANTIATE_TEST_SUITE_P(
                     ExitStatusCase{"CommandHelp", "create --help", 0, kExitStatusHelp},
                     ExitStatusCase{"Version", "--version", 0, std::string(kProgramVersion)}),
     [](const testing::TestParamInfo<ExitStatusCase>& info) { return info.param.name; });
+
+// A command line that is wrong: the one line saying what is wrong, and nothing done.
+struct UsageErrorCase {
+    const char* name;
+    std::string arguments;  // "{}" stands for the test's folder
+    std::string error;
+};
+
+class CliUsageErrorTest : public CliTest, public testing::WithParamInterface<UsageErrorCase> {};
+
+TEST_P(CliUsageErrorTest, SaysWhatIsWrongAndExits2)
+{
+    auto arguments = GetParam().arguments;
+    for (auto at = arguments.find("{}"); at != std::string::npos; at = arguments.find("{}"))
+        arguments.replace(at, 2, temp.Path().string());
+    WriteFile(temp.Path() / "photos/a.jpg", "JPEG");
+    const auto run = Run(arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, GetParam().error + "\nRun with --help for more information.\n");
+    EXPECT_EQ(run.output, "");
+    EXPECT_FALSE(fs::exists(temp.Path() / "album"));
+}
+
+const std::string kAlbumOptions = " --photos '{}/photos' --album '{}/album/album.htm'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliUsageErrorTest,
+    testing::Values(
+        UsageErrorCase{"NoCommand", "", "A command is required"},
+        UsageErrorCase{"UnknownCommand", "frobnicate", "Unknown command: frobnicate"},
+        UsageErrorCase{"UnknownCommandWithOptions", "frobnicate --title Trip", "Unknown command: frobnicate"},
+        UsageErrorCase{"UnknownCommandWithControlCharacters", "'frob\x1b[2J'", "Unknown command: frob\\x1b[2J"},
+        UsageErrorCase{"OptionsWithoutCommand", "--title Trip",
+                       "The following arguments were not expected: --title Trip"},
+        UsageErrorCase{"ArgumentsAfterVersion", "--version extra", "The following argument was not expected: extra"},
+        UsageErrorCase{"CommandAfterVersion", "--version create --yes",
+                       "The following arguments were not expected: create --yes"},
+        UsageErrorCase{"ArgumentsAfterCreate", "create --title Trip" + kAlbumOptions + " x y",
+                       "The following arguments were not expected: x y"},
+        UsageErrorCase{"NoTitle", "create" + kAlbumOptions, "--title is required"},
+        UsageErrorCase{"NoPhotos", "create --title Trip --album '{}/album/album.htm'", "--photos is required"},
+        UsageErrorCase{"NoAlbum", "create --title Trip --photos '{}/photos'", "--album is required"},
+        UsageErrorCase{"ThumbnailsAndNoThumbnails",
+                       "create --title Trip" + kAlbumOptions + " --thumbnails --no-thumbnails",
+                       "--thumbnails excludes --no-thumbnails"},
+        UsageErrorCase{"NoThumbnailsAndThumbnails",
+                       "create --title Trip" + kAlbumOptions + " --no-thumbnails --thumbnails",
+                       "--thumbnails excludes --no-thumbnails"},
+        UsageErrorCase{"DefaultsWithBothThumbnailOptions", "defaults save --no-thumbnails --thumbnails",
+                       "--thumbnails excludes --no-thumbnails"}),
+    [](const testing::TestParamInfo<UsageErrorCase>& info) { return info.param.name; });
+
+// What --help shows: the values an option takes by their names, and which options are required.
+struct HelpCase {
+    const char* name;
+    std::string arguments;
+    std::vector<std::string> shown;
+    std::vector<std::string> notShown;
+};
+
+class CliHelpTest : public CliTest, public testing::WithParamInterface<HelpCase> {};
+
+TEST_P(CliHelpTest, NamesTheValuesAndTheRequiredOptions)
+{
+    const auto run = Run(GetParam().arguments);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    for (const auto& piece : GetParam().shown) EXPECT_NE(run.output.find(piece), std::string::npos) << piece;
+    for (const auto& piece : GetParam().notShown) EXPECT_EQ(run.output.find(piece), std::string::npos) << piece;
+}
+
+// The design options of every command.
+const std::vector<std::string> kDesignOptionsShown = {
+    "\n  --background FILE ",      "\n  --font Sans-serif|Serif ",  "\n  --page-background #RRGGBB ",
+    "\n  --title-colour #RRGGBB ", "\n  --section-colour #RRGGBB ", "\n  --section-background #RRGGBB\n",
+    "\n  --link-colour #RRGGBB ",  "\n  --content-colour #RRGGBB ", "\n  --content-background #RRGGBB\n"};
+
+std::vector<std::string> With(std::vector<std::string> pieces, const std::vector<std::string>& more)
+{
+    pieces.insert(pieces.end(), more.begin(), more.end());
+    return pieces;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliHelpTest,
+    testing::Values(HelpCase{"Program",
+                             "--help",
+                             {"\nUsage: pictavelo-cli [OPTIONS] COMMAND\n", "\nCommands:\n  create ", "\n  preview ",
+                              "\n  defaults "},
+                             {"SUBCOMMAND", "Subcommands"}},
+                    HelpCase{"Create",
+                             "create --help",
+                             With(kDesignOptionsShown,
+                                  {"\nUsage: pictavelo-cli create [OPTIONS]\n", "\n  --title TEXT REQUIRED ",
+                                   "\n  --photos DIR REQUIRED ", "\n  --album FILE REQUIRED ", "\n  --cover FILE ",
+                                   "\n  --audio FILE ", "\n  --thumbnails ", "\n  --no-thumbnails "}),
+                             {"TEXT:", "{false}", "--thumbnails,"}},
+                    HelpCase{"Preview",
+                             "preview --help",
+                             With(kDesignOptionsShown, {"\n  --out DIR REQUIRED "}),
+                             {"TEXT", "thumbnails"}},
+                    HelpCase{"Defaults",
+                             "defaults --help",
+                             With(kDesignOptionsShown, {"\n  action show|save|restore REQUIRED\n", "\n  --thumbnails ",
+                                                        "\n  --no-thumbnails "}),
+                             {"TEXT", "{false}", "--thumbnails,"}}),
+    [](const testing::TestParamInfo<HelpCase>& info) { return info.param.name; });
+
+// help2man reads the first line for the program's name and version.
+TEST_F(CliTest, VersionIsTheProgramsNameAndVersionThenItsCopyright)
+{
+    const auto run = Run("--version");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_TRUE(run.output.starts_with("pictavelo-cli " + std::string(kProgramVersion) + "\nCopyright (C) "))
+        << run.output;
+    EXPECT_EQ(run.errors, "");
+}
+
+// A home page named by nothing but its extension, in any letter case.
+TEST_F(CliTest, RefusesAnAlbumFileThatIsOnlyAnExtension)
+{
+    WriteFile(temp.Path() / "photos/a.jpg", "JPEG");
+    for (const std::string name : {".htm", ".html", ".HTM", ".Html"}) {
+        const auto run = Run("create --yes --title Trip --photos '" + (temp / "photos") + "' --album '" +
+                             (temp / "album/") + name + "'");
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_EQ(run.errors, "The album file \"" + name +
+                                  "\" is only an extension, without a name.\nPlease select the Save Album As field.\n");
+        EXPECT_FALSE(fs::exists(temp.Path() / "album")) << name;
+    }
+}
 
 TEST_F(CliTest, NamesReachTheTerminalWithTheirControlCharactersEscaped)
 {

@@ -90,14 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "The folder \"{}/photos/Sub/Styles\" belongs to the photos, not to an earlier album, and the "
                   "album writes into it.\r\nPlease select another Album Folder."},
         PlaceCase{"album_Thumbnails_is_the_photos_folder",
-                  [](const fs::path& root) { WriteFile(root / "P/Thumbnails/cover.jpg", "JPEG mine"); },
-                  "P/Thumbnails", "P/album.htm",
+                  [](const fs::path& root) { WriteFile(root / "P/Thumbnails/cover.jpg", "JPEG mine"); }, "P/Thumbnails",
+                  "P/album.htm",
                   "The album's folder \"{}/P/Thumbnails\" would hold the Photos Folder \"{}/P/Thumbnails\", and "
                   "the album writes into it.\r\nPlease select another Album Folder.",
                   true},
         PlaceCase{"users_Thumbnails_folder_in_the_tree",
-                  [](const fs::path& root) { WriteFile(root / "photos/Trip/Thumbnails/y.jpg", "JPEG mine"); },
-                  "photos", "photos/Trip/album.htm",
+                  [](const fs::path& root) { WriteFile(root / "photos/Trip/Thumbnails/y.jpg", "JPEG mine"); }, "photos",
+                  "photos/Trip/album.htm",
                   "The folder \"{}/photos/Trip/Thumbnails\" belongs to the photos, not to an earlier album, and "
                   "the album writes into it.\r\nPlease select another Album Folder.",
                   true},
@@ -106,7 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "photos/S/b.jpg",
                   "The album file \"b.jpg\" is not an .htm or .html file.\r\nPlease select the Save Album As field."},
         PlaceCase{"album_file_without_extension", Nothing, "photos", "album/album",
-                  "The album file \"album\" is not an .htm or .html file.\r\nPlease select the Save Album As field."}),
+                  "The album file \"album\" is not an .htm or .html file.\r\nPlease select the Save Album As field."},
+        PlaceCase{"album_file_only_htm", Nothing, "photos", "album/.htm",
+                  "The album file \".htm\" is only an extension, without a name.\r\nPlease select the Save Album As "
+                  "field."},
+        PlaceCase{"album_file_only_HTML", Nothing, "photos", "album/.HTML",
+                  "The album file \".HTML\" is only an extension, without a name.\r\nPlease select the Save Album As "
+                  "field."}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A folder of the album that can't be made stops the run before the first folder is made.
@@ -125,9 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"Pages_is_a_file", [](const fs::path& root) { WriteFile(root / "album/Pages", "a file"); }, "photos",
                   "album/album.htm",
                   "Cannot create the folder \"{}/album/Pages\": File exists\r\nPlease select another Album Folder."},
-        PlaceCase{"Thumbnails_is_a_file",
-                  [](const fs::path& root) { WriteFile(root / "album/Thumbnails", "a file"); }, "photos",
-                  "album/album.htm",
+        PlaceCase{"Thumbnails_is_a_file", [](const fs::path& root) { WriteFile(root / "album/Thumbnails", "a file"); },
+                  "photos", "album/album.htm",
                   "Cannot create the folder \"{}/album/Thumbnails\": File exists\r\nPlease select another Album "
                   "Folder.",
                   true},

@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "Pictavelo maintainers <maintainers@pictavelo.invalid>")
+set(CPACK_PACKAGE_CONTACT "Pictavelo team <team@pictavelo.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn a folder tree of photos into an HTML photo album")
 set(CPACK_PACKAGE_DESCRIPTION
   "Pictavelo makes a static HTML photo album of a folder tree of JPEG photos:

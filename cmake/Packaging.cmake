@@ -37,4 +37,11 @@ add_custom_command(
 add_custom_target(pictavelo_package_changelog ALL DEPENDS ${compressed_changelog})
 install(FILES packaging/copyright ${compressed_changelog} DESTINATION ${package_doc_folder})
 
+# A package without manual pages is refused: cpack reads this file before it makes one.
+if(NOT PICTAVELO_HELP2MAN)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/no-manual-pages.cmake)
+  file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+    "message(FATAL_ERROR \"No Debian package without the manual pages, which help2man makes: install help2man, then configure and build again.\")\n")
+endif()
+
 include(CPack)

@@ -47,11 +47,7 @@ constexpr const char* kProgramName = "pictavelo-cli";
 // GNU style: help2man makes the manual page of it.
 std::string VersionText()
 {
-    return std::string(kProgramName) + " " + std::string(kProgramVersion) +
-           "\nCopyright (C) 2026 Pictavelo team\n"
-           "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.";
+    return std::string(kProgramName) + " " + std::string(kProgramVersion) + "\n" + std::string(kCopyrightNotice);
 }
 
 // A stored background image that has since been deleted stops every album; the command's

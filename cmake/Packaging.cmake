@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "Pictavelo maintainers <maintainers@pictavelo.invalid>")
+set(CPACK_PACKAGE_CONTACT "Pictavelo team <team@pictavelo.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn a folder tree of photos into an HTML photo album")
 set(CPACK_PACKAGE_DESCRIPTION
   "Pictavelo makes a static HTML photo album of a folder tree of JPEG photos:
@@ -36,5 +36,12 @@ add_custom_command(
   VERBATIM)
 add_custom_target(pictavelo_package_changelog ALL DEPENDS ${compressed_changelog})
 install(FILES packaging/copyright ${compressed_changelog} DESTINATION ${package_doc_folder})
+
+# A package without manual pages is refused: cpack reads this file before it makes one.
+if(NOT PICTAVELO_HELP2MAN)
+  set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/no-manual-pages.cmake)
+  file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+    "message(FATAL_ERROR \"No Debian package without the manual pages, which help2man makes: install help2man, then configure and build again.\")\n")
+endif()
 
 include(CPack)

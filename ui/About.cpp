@@ -26,6 +26,8 @@ About::About(QWidget* parent)
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     title->setFont(titleFont);
+    auto* licence = new QLabel("Licensed under the GNU GPL, version 3 or later.", this);
+    licence->setObjectName("lblLicence");
 
     // A sunken line is drawn grey with a white line under it: the etched look.
     auto* separator = new QFrame(this);
@@ -39,11 +41,12 @@ About::About(QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(14, 14, 14, 12);
     layout->setHorizontalSpacing(14);
-    layout->addWidget(picture, 0, 0, Qt::AlignTop);
+    layout->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
     layout->addWidget(title, 0, 1, Qt::AlignTop | Qt::AlignLeft);
-    layout->setRowStretch(0, 1);
-    layout->addWidget(separator, 1, 0, 1, 3);
-    layout->addWidget(ok, 2, 2);
+    layout->addWidget(licence, 1, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+    layout->setRowStretch(1, 1);
+    layout->addWidget(separator, 2, 0, 1, 3);
+    layout->addWidget(ok, 3, 2);
     layout->setColumnStretch(1, 1);
     setFixedSize(382, 149);
 }

@@ -4,7 +4,7 @@
 
 namespace pictavelo {
 
-// The About box: the program's picture, name and version, and OK.
+// The About box: the program's picture, name, version and licence, and OK.
 class About : public QDialog {
     Q_OBJECT
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QIcon>
 
+#include <iostream>
+
 #include "ProgramVersion.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
@@ -84,25 +86,51 @@ int CreateAlbumAndQuit(SystemRegistry& registry, const std::string& programFolde
     return QApplication::exec();
 }
 
+// --help and --version need no display, so they are answered before the window's application
+// is made (help2man reads them at build time). Qt's own options are unknown to the parser yet;
+// the parse only looks for these two. Returns whether the version was printed; help exits.
+bool AnswerHelpOrVersion(QCommandLineParser& parser, const QCommandLineOption& helpOption,
+                         const QCommandLineOption& versionOption, int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) arguments.append(QString::fromLocal8Bit(argv[index]));
+    parser.parse(arguments);
+    if (parser.isSet(versionOption)) {
+        std::cout << "pictavelo " << kProgramVersion << '\n' << kCopyrightNotice << '\n';
+        return true;
+    }
+    if (parser.isSet(helpOption)) {
+        // The usage line names the program as it was started, which only an application knows.
+        QCoreApplication application(argc, argv);
+        parser.showHelp();
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     // The embedded browser shares the windows' graphics context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCoreApplication::setApplicationName("Pictavelo");
+    QCoreApplication::setApplicationVersion(QLatin1StringView(kProgramVersion));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Turns a folder tree of photos into an HTML photo album.");
+    const auto helpOption = parser.addHelpOption();
+    const auto versionOption = parser.addVersionOption();
+    parser.addPositionalArgument("PAGE.htm", "An album page to open in the editor.", "[PAGE.htm]");
+    HiddenOptions options;
+    options.AddTo(parser);
+    if (AnswerHelpOrVersion(parser, helpOption, versionOption, argc, argv)) return 0;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Pictavelo");
-    QApplication::setApplicationVersion(QLatin1StringView(kProgramVersion));
     QGuiApplication::setDesktopFileName("pictavelo");
     QIcon icon(":/pictavelo.png");
     icon.addFile(":/pictavelo-32.png");
     QApplication::setWindowIcon(icon);
 
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addPositionalArgument("page", "An album page to open in the editor.", "[PAGE.htm]");
-    HiddenOptions options;
-    options.AddTo(parser);
     parser.process(app);
     const auto arguments = parser.positionalArguments();
     if (arguments.size() > 1) parser.showHelp(2);

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -20,9 +21,9 @@
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
+#include "settings/StoredSettings.h"
 #include "ui/ColourBox.h"
 #include "ui/HelpWindow.h"
-#include "settings/StoredSettings.h"
 #include "ui/PositionToolbar.h"
 
 namespace pictavelo::test {
@@ -328,9 +329,8 @@ private slots:
         harness.dialogs.AnswerColour(MakeColourNumber(10, 20, 30));
         harness.Click("btnBackColour");
         std::vector<ColourNumber> shownWithMessages;
-        harness.messages.OnShow([&](const Message&) {
-            shownWithMessages.push_back(harness.Find<ColourBox>("txtBackColour")->Colour());
-        });
+        harness.messages.OnShow(
+            [&](const Message&) { shownWithMessages.push_back(harness.Find<ColourBox>("txtBackColour")->Colour()); });
 
         harness.Trigger("mnuRestore");
 
@@ -348,25 +348,45 @@ private slots:
         QCOMPARE(picture.pixelColor(picture.rect().center()), QColor(0, 160, 0));
     }
 
-    void theAboutBoxShowsTheProgramAndItsVersion()
+    void theAboutBoxShowsTheProgramItsVersionAndLicence()
     {
         WindowHarness harness;
         harness.Window().Start();
-        QString title, text, button;
+        QString title, text, licence, button;
         bool buttonIsDefault = false;
+        QSize size;
+        QRect titleArea, licenceArea, buttonArea;
+        int licenceWidthNeeded = 0;
         harness.dialogRunner.OnRun([&](QDialog& about) {
             title = about.windowTitle();
-            text = about.findChild<QLabel*>("lblTitle")->text();
+            about.layout()->activate();
+            size = about.size();
+            auto* titleLabel = about.findChild<QLabel*>("lblTitle");
+            text = titleLabel->text();
+            titleArea = titleLabel->geometry();
+            auto* licenceLabel = about.findChild<QLabel*>("lblLicence");
+            licence = licenceLabel->text();
+            licenceArea = licenceLabel->geometry();
+            licenceWidthNeeded = licenceLabel->sizeHint().width();
             auto* ok = about.findChild<QPushButton*>("cmdOK");
             button = ok->text();
             buttonIsDefault = ok->isDefault();
+            buttonArea = ok->geometry();
         });
         harness.Trigger("mnuAbout");
         QCOMPARE(harness.dialogRunner.Ran().back(), "About");
         QCOMPARE(title, "About Pictavelo");
         QCOMPARE(text, QString("Pictavelo Version %1").arg(QLatin1StringView(kProgramVersion)));
+        QCOMPARE(licence, "Licensed under the GNU GPL, version 3 or later.");
         QCOMPARE(button, "OK");
         QVERIFY(buttonIsDefault);
+        // The licence line fits whole into the box's fixed size, between the version and OK.
+        QCOMPARE(size, QSize(382, 149));
+        QVERIFY2(licenceArea.width() >= licenceWidthNeeded,
+                 qPrintable(QString("%1 of %2 pixels").arg(licenceArea.width()).arg(licenceWidthNeeded)));
+        QVERIFY(QRect(QPoint(), size).contains(licenceArea));
+        QVERIFY(licenceArea.top() > titleArea.bottom());
+        QVERIFY(licenceArea.bottom() < buttonArea.top());
     }
 };
 

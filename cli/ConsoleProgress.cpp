@@ -15,8 +15,11 @@ void ConsoleProgress::Report(const WalkProgress& progress)
     if (lineShown_ && now - lastDrawn_ < std::chrono::milliseconds(100)) return;
     lastDrawn_ = now;
     lineShown_ = true;
-    if (progress.photoCount == 0) std::fprintf(stderr, "\r\033[KPass %d: %zu photos", progress.pass, progress.photoNumber);
-    else std::fprintf(stderr, "\r\033[KPass %d: %zu of %zu photos", progress.pass, progress.photoNumber, progress.photoCount);
+    if (progress.photoCount == 0)
+        std::fprintf(stderr, "\r\033[KPass %d: %zu photos", progress.pass, progress.photoNumber);
+    else
+        std::fprintf(stderr, "\r\033[KPass %d: %zu of %zu photos", progress.pass, progress.photoNumber,
+                     progress.photoCount);
     std::fflush(stderr);
 }
 

@@ -67,7 +67,8 @@ void PreviewFolder::Create()
 void PreviewFolder::RemoveMadeFolders()
 {
     std::error_code ignored;
-    for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder) fs::remove(NativePath::FromUtf8(*folder), ignored);
+    for (auto folder = made_.rbegin(); folder != made_.rend(); ++folder)
+        fs::remove(NativePath::FromUtf8(*folder), ignored);
     made_.clear();
 }
 

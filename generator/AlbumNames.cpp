@@ -43,7 +43,8 @@ bool AlbumNames::PhotoNameTaken(const std::string& lowerBase) const
 {
     static const auto twinMark = Lower(std::string(PageVocabulary::kSlideShowMark));
     if (photoBases_.contains(lowerBase) || photoBases_.contains(lowerBase + twinMark)) return true;
-    return EndsWith(lowerBase, twinMark) && photoBases_.contains(lowerBase.substr(0, lowerBase.size() - twinMark.size()));
+    return EndsWith(lowerBase, twinMark) &&
+           photoBases_.contains(lowerBase.substr(0, lowerBase.size() - twinMark.size()));
 }
 
 std::string AlbumNames::AssignPhotoName(std::size_t sequence, const std::string& fileName)

@@ -36,7 +36,7 @@ private:
     std::unordered_set<std::string> photoBases_;  // lower-case photo names less ".jpg"
     std::unordered_map<std::size_t, std::string> renamedPhotos_;
     std::unordered_map<std::string, int> nextNumbers_;  // lower-case base -> number to try next
-    std::unordered_set<std::string> sectionFiles_;  // lower-case page file names
+    std::unordered_set<std::string> sectionFiles_;      // lower-case page file names
 };
 
 }  // namespace pictavelo

@@ -170,8 +170,7 @@ std::string CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
     const PagePieces pieces(settings);
     SectionPages sectionPages(pieces, job);
     PhotoPages photoPages(pieces, job);
-    PhotoTreeWalk walk(settings, job, lister, progress_, sectionPages, photoPages,
-                       thumbnails ? &*thumbnails : nullptr);
+    PhotoTreeWalk walk(settings, job, lister, progress_, sectionPages, photoPages, thumbnails ? &*thumbnails : nullptr);
 
     walk.RunPass(1);
     WriteHomePage(pieces, job);

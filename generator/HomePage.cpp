@@ -13,8 +13,8 @@ void WriteHomePage(const PagePieces& pieces, const AlbumJob& job)
     const bool withCover = !settings.CoverPhotoName().empty();
     PageText page;
     constexpr auto kHere = Vocabulary::PageLocation::AlbumFolder;
-    pieces.PageHead(page, {.pageType = Vocabulary::PageType::kHome, .location = kHere,
-                           .resizeAllowance = withCover ? 160 : 0});
+    pieces.PageHead(
+        page, {.pageType = Vocabulary::PageType::kHome, .location = kHere, .resizeAllowance = withCover ? 160 : 0});
     pieces.TitleRow(page, !settings.AudioFilePath().empty(), kHere);
     page.Line(R"(<p class=")", Vocabulary::StyleClass::kSection, R"(">Sections</p>)");
     const auto& names = job.SectionNames();

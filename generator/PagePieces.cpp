@@ -113,8 +113,7 @@ void PagePieces::SoundEmbed(PageText& page, PageLocation location) const
 {
     const auto sound = PageVocabulary::LinkToFolder(location, PageVocabulary::Folder::kSounds,
                                                     HtmlEncoding::Link(settings_.AudioFileName()));
-    page.Open(R"(      <embed src=")", sound,
-              R"(" hidden="true" autostart="true" height="1" width="1")");
+    page.Open(R"(      <embed src=")", sound, R"(" hidden="true" autostart="true" height="1" width="1")");
     page.Open(settings_.LoopSound ? R"( loop="true")" : R"( loop="false")");
     page.Line(">");
 }
@@ -132,9 +131,6 @@ void PagePieces::PageEnd(PageText& page)
     page.Line("</html>");
 }
 
-bool PagePieces::SoundOnInnerPages() const
-{
-    return !settings_.AudioFilePath().empty() && !settings_.SoundOnCoverOnly;
-}
+bool PagePieces::SoundOnInnerPages() const { return !settings_.AudioFilePath().empty() && !settings_.SoundOnCoverOnly; }
 
 }  // namespace pictavelo

@@ -23,8 +23,8 @@ public:
     struct Head {
         std::string_view pageType{};
         PageLocation location = PageLocation::SubFolder;  // where the links to the style sheet start
-        std::string extraHeadLine{};  // written only when not empty
-        int resizeAllowance = 0;    // vertical allowance of the resize script; 0 leaves it out
+        std::string extraHeadLine{};                      // written only when not empty
+        int resizeAllowance = 0;                          // vertical allowance of the resize script; 0 leaves it out
     };
 
     explicit PagePieces(const AlbumSettings& settings);

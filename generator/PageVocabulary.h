@@ -13,7 +13,7 @@ namespace pictavelo::PageVocabulary {
 namespace Folder {
 inline constexpr std::string_view kBitmaps = "Bitmaps";  // navigation icons, background image
 inline constexpr std::string_view kPhotos = "Photos";
-inline constexpr std::string_view kPages = "Pages";  // photo pages and slide-show pages
+inline constexpr std::string_view kPages = "Pages";        // photo pages and slide-show pages
 inline constexpr std::string_view kSections = "Sections";  // list pages and thumbnail pages
 inline constexpr std::string_view kSounds = "Sounds";
 inline constexpr std::string_view kStyles = "Styles";

@@ -64,9 +64,10 @@ std::int32_t PhotoPages::WritePhotoPages(const std::string& sectionName, const s
     const auto refreshTarget = nextPage.empty() ? home : HtmlEncoding::Link(SlideShowTwin(nextPage));
 
     page_.Clear();
-    pieces_.PageHead(page_, {.pageType = PageVocabulary::PageType::kSlideShow,
-                             .extraHeadLine = R"(<meta http-equiv="refresh" content="5; URL=)" + refreshTarget + R"(">)",
-                             .resizeAllowance = 260});
+    pieces_.PageHead(page_,
+                     {.pageType = PageVocabulary::PageType::kSlideShow,
+                      .extraHeadLine = R"(<meta http-equiv="refresh" content="5; URL=)" + refreshTarget + R"(">)",
+                      .resizeAllowance = 260});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kHere, buttons);
     WriteBody(sectionName, photoFileName);
     page_.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kPages, SlideShowTwin(photoPage)));

@@ -63,12 +63,8 @@ void PhotoTreeWalk::HandOver(const std::string& folder, const std::string& fileN
         if (thumbnails_) thumbnails_->Queue(sequence, folder, fileName, albumName);
         break;
     }
-    case 2:
-        sectionPages_.AddListEntry(job_.CurrentSection, names.PhotoName(sequence, fileName));
-        break;
-    case 3:
-        job_.RecordPhotoPage(job_.CurrentSection, names.PhotoName(sequence, fileName));
-        break;
+    case 2: sectionPages_.AddListEntry(job_.CurrentSection, names.PhotoName(sequence, fileName)); break;
+    case 3: job_.RecordPhotoPage(job_.CurrentSection, names.PhotoName(sequence, fileName)); break;
     case 4: {
         const auto albumName = names.PhotoName(sequence, fileName);
         // Asked before the photo's copy is made: the thumbnail's check reads the copy of the earlier run.

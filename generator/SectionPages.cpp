@@ -46,8 +46,8 @@ void SectionPages::WriteOpening(const std::string& sectionName, const std::strin
                                 Label::kHome, LinkToFolder(kHere, Folder::kBitmaps, Icon::kHome)};
 
     page_.Clear();
-    pieces_.PageHead(page_, {.pageType = thumbnails ? PageVocabulary::PageType::kThumbnails
-                                                    : PageVocabulary::PageType::kList});
+    pieces_.PageHead(
+        page_, {.pageType = thumbnails ? PageVocabulary::PageType::kThumbnails : PageVocabulary::PageType::kList});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kHere, {otherView, home});
     page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(sectionName), "</p>");
     if (thumbnails) page_.Line(R"(<table width="100%"border="1">)");

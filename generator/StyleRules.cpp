@@ -30,8 +30,8 @@ std::string Title(const AlbumSettings& settings)
 std::string Section(const AlbumSettings& settings)
 {
     return Joined(".", StyleClass::kSection, " {font-family: ", settings.FontFamily,
-                  "; font-size: 14pt; color: ", settings.SectionForeColour, "; background-color: ",
-                  settings.SectionBackColour,
+                  "; font-size: 14pt; color: ", settings.SectionForeColour,
+                  "; background-color: ", settings.SectionBackColour,
                   "; text-align: left; white-space: pre; margin-top: 0px; margin-right: 0px; margin-bottom: 0px; "
                   "margin-left: 2px}");
 }
@@ -39,8 +39,9 @@ std::string Section(const AlbumSettings& settings)
 std::string Content(const AlbumSettings& settings)
 {
     return Joined(".", StyleClass::kContent, " {font-family: ", settings.FontFamily,
-                  "; font-size: 10pt; color: ", settings.ContentForeColour, "; background-color: ",
-                  settings.ContentBackColour, "; margin-top: 2px; margin-left: 2px; margin-bottom: 0px}");
+                  "; font-size: 10pt; color: ", settings.ContentForeColour,
+                  "; background-color: ", settings.ContentBackColour,
+                  "; margin-top: 2px; margin-left: 2px; margin-bottom: 0px}");
 }
 
 std::string Caption(const AlbumSettings& settings)

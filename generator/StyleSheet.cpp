@@ -16,10 +16,10 @@ void WriteStyleSheet(const AlbumSettings& settings, const std::string& backgroun
     const auto background =
         backgroundImageName.empty() ? std::string() : HtmlEncoding::CssUrl(bitmaps, backgroundImageName);
     PageText sheet;
-    for (const auto& rule : {StyleRules::Title(settings), StyleRules::Section(settings), StyleRules::Content(settings),
-                             StyleRules::Caption(settings), StyleRules::Photo(background),
-                             StyleRules::UnvisitedLink(settings), StyleRules::VisitedLink(settings),
-                             StyleRules::HoveredLink(settings)})
+    for (const auto& rule :
+         {StyleRules::Title(settings), StyleRules::Section(settings), StyleRules::Content(settings),
+          StyleRules::Caption(settings), StyleRules::Photo(background), StyleRules::UnvisitedLink(settings),
+          StyleRules::VisitedLink(settings), StyleRules::HoveredLink(settings)})
         sheet.Line(rule);
     sheet.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kStyles, PageVocabulary::kStyleSheet));
 }

@@ -34,9 +34,9 @@ private:
     // Every source column covers at most two target columns: the first, and its share of it.
     std::vector<std::int32_t> firstColumn_;
     std::vector<std::int32_t> firstShare_;
-    std::vector<std::uint32_t> rowSums_;  // the source row's sums per target column and channel
-    std::vector<std::uint64_t> sums_;     // the target row being filled
-    std::vector<std::uint64_t> nextSums_; // the one below, which the current source row reaches into
+    std::vector<std::uint32_t> rowSums_;   // the source row's sums per target column and channel
+    std::vector<std::uint64_t> sums_;      // the target row being filled
+    std::vector<std::uint64_t> nextSums_;  // the one below, which the current source row reaches into
     std::int64_t sourceRow_ = 0;
     int targetRow_ = 0;
     RgbImage target_;

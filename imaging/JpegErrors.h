@@ -4,6 +4,7 @@
 #include <string>
 
 #include <stdio.h>  // jpeglib.h needs FILE and size_t declared before it
+
 #include <jpeglib.h>
 
 namespace pictavelo {

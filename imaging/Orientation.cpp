@@ -16,12 +16,27 @@ RgbImage Orientation::Upright(const RgbImage& stored) const
             int storedY = y;
             switch (value_) {
             case 2: storedX = lastX - x; break;
-            case 3: storedX = lastX - x; storedY = lastY - y; break;
+            case 3:
+                storedX = lastX - x;
+                storedY = lastY - y;
+                break;
             case 4: storedY = lastY - y; break;
-            case 5: storedX = y; storedY = x; break;
-            case 6: storedX = y; storedY = lastY - x; break;
-            case 7: storedX = lastX - y; storedY = lastY - x; break;
-            case 8: storedX = lastX - y; storedY = x; break;
+            case 5:
+                storedX = y;
+                storedY = x;
+                break;
+            case 6:
+                storedX = y;
+                storedY = lastY - x;
+                break;
+            case 7:
+                storedX = lastX - y;
+                storedY = lastY - x;
+                break;
+            case 8:
+                storedX = lastX - y;
+                storedY = x;
+                break;
             default: break;
             }
             std::copy_n(stored.Pixel(storedX, storedY), RgbImage::kChannels, upright.Pixel(x, y));

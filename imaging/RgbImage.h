@@ -12,11 +12,11 @@ struct RgbImage {
 
     RgbImage(int width, int height) : width(width), height(height), pixels(ByteSize(width, height)) {}
 
-    static std::size_t ByteSize(int width, int height)
+    static std::size_t ByteSize(int width, int height) { return std::size_t(width) * std::size_t(height) * kChannels; }
+    std::uint8_t* Pixel(int x, int y)
     {
-        return std::size_t(width) * std::size_t(height) * kChannels;
+        return &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * kChannels];
     }
-    std::uint8_t* Pixel(int x, int y) { return &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * kChannels]; }
     const std::uint8_t* Pixel(int x, int y) const
     {
         return &pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * kChannels];

@@ -75,7 +75,8 @@ std::filesystem::path WriteDesignPreview(const AlbumSettings& settings, const st
     try {
         for (const auto image : kDesignPreviewImages) {
             written.push_back(folder / image);
-            FileSystem::CopyFileReplacing(NativePath::ToUtf8(programFolder / image), NativePath::ToUtf8(written.back()));
+            FileSystem::CopyFileReplacing(NativePath::ToUtf8(programFolder / image),
+                                          NativePath::ToUtf8(written.back()));
         }
         written.push_back(folder / kDesignPreviewPage);
         FileSystem::WriteFile(NativePath::ToUtf8(written.back()), DesignPreviewPage(settings));

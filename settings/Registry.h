@@ -12,11 +12,11 @@ namespace pictavelo {
 // Return codes of the registry operations, numbered as the Windows registry functions
 // number them, so that a message shows the same code on every platform.
 using RegistryStatus = long;
-inline constexpr RegistryStatus kErrorSuccess = 0;           // ERROR_SUCCESS
-inline constexpr RegistryStatus kErrorFileNotFound = 2;      // ERROR_FILE_NOT_FOUND: no such key or value
-inline constexpr RegistryStatus kErrorAccessDenied = 5;      // ERROR_ACCESS_DENIED
-inline constexpr RegistryStatus kErrorInvalidHandle = 6;     // ERROR_INVALID_HANDLE: the key is not open
-inline constexpr RegistryStatus kErrorMoreData = 234;        // ERROR_MORE_DATA: the data does not fit the buffer
+inline constexpr RegistryStatus kErrorSuccess = 0;              // ERROR_SUCCESS
+inline constexpr RegistryStatus kErrorFileNotFound = 2;         // ERROR_FILE_NOT_FOUND: no such key or value
+inline constexpr RegistryStatus kErrorAccessDenied = 5;         // ERROR_ACCESS_DENIED
+inline constexpr RegistryStatus kErrorInvalidHandle = 6;        // ERROR_INVALID_HANDLE: the key is not open
+inline constexpr RegistryStatus kErrorMoreData = 234;           // ERROR_MORE_DATA: the data does not fit the buffer
 inline constexpr RegistryStatus kErrorRegistryIoFailed = 1016;  // ERROR_REGISTRY_IO_FAILED
 
 // Value types, numbered as the registry numbers them. A value may have any other type

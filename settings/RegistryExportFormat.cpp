@@ -44,10 +44,8 @@ std::vector<std::string> LogicalLines(std::string_view text)
         const auto end = std::min(text.find('\n', start), text.size());
         const auto line = TrimmedRight(text.substr(start, end - start));
         start = end + 1;
-        if (continued)
-            lines.back() += TrimmedLeft(line);
-        else
-            lines.emplace_back(line);
+        if (continued) lines.back() += TrimmedLeft(line);
+        else lines.emplace_back(line);
         auto& last = lines.back();
         continued = !last.empty() && last.back() == '\\' && last.front() != ';';
         if (continued) last.pop_back();
@@ -166,7 +164,10 @@ std::string LowerHex(std::uint32_t number, int digits)
 }
 
 // A text holding a NUL or a line break would not read back from a quoted line.
-bool FitsQuoted(std::string_view text) { return text.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos; }
+bool FitsQuoted(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
+}
 
 std::string FormatValue(const Value& value)
 {
@@ -203,10 +204,8 @@ public:
         if (!current_) return false;
         auto& values = keys_[*current_].values;
         const auto [found, added] = valueAt_[*current_].try_emplace(value.name, values.size());
-        if (added)
-            values.push_back(std::move(value));
-        else
-            values[found->second] = std::move(value);
+        if (added) values.push_back(std::move(value));
+        else values[found->second] = std::move(value);
         return true;
     }
 
@@ -230,10 +229,8 @@ const Value* Key::Find(std::string_view name) const
 void Key::Set(Value value)
 {
     const auto found = std::ranges::find(values, value.name, &Value::name);
-    if (found == values.end())
-        values.push_back(std::move(value));
-    else
-        *found = std::move(value);
+    if (found == values.end()) values.push_back(std::move(value));
+    else *found = std::move(value);
 }
 
 Key* FindKey(std::vector<Key>& keys, std::string_view path)

@@ -74,17 +74,15 @@ bool TakesDefaultWhenUnreadable(const StoredSetting& setting)
 
 const StoredSetting& TipsSetting()
 {
-    return *std::ranges::find_if(kStoredSettings, [](const StoredSetting& setting) { return !setting.IsDesignSetting(); });
+    return *std::ranges::find_if(kStoredSettings,
+                                 [](const StoredSetting& setting) { return !setting.IsDesignSetting(); });
 }
 
 }  // namespace
 
 SettingsStore::SettingsStore(Registry& registry, UserMessages& messages) : registry_(registry), messages_(messages) {}
 
-std::string SettingsStore::TrimAtNul(std::string_view text)
-{
-    return std::string(text.substr(0, text.find('\0')));
-}
+std::string SettingsStore::TrimAtNul(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
 
 std::optional<RegistryData> SettingsStore::QueryRegValue(RegistryRoot root, std::string_view subkey,
                                                          std::string_view valueName, RegistryValueType expectedType)
@@ -156,49 +154,47 @@ bool SettingsStore::PutIntoSettings(const StoredSetting& setting, const Registry
     // put anywhere: the value counts as unreadable.
     const auto* text = std::get_if<std::string>(&data);
     const auto* number = std::get_if<std::uint32_t>(&data);
-    return std::visit(
-        Overloaded{
-            [&](BackImageField) {
-                if (text) settings.SetBackImage(TrimAtNul(*text));
-                return text != nullptr;
-            },
-            [&](ColourNumber DesignSettings::*colour) {
-                if (number) settings.Design.*colour = *number;
-                return number != nullptr;
-            },
-            [&](FontStyleField) {
-                if (!text) return false;
-                // The list accepts only its own entries; a text from elsewhere selects the default.
-                const auto style = TrimAtNul(*text);
-                settings.Design.Font = std::ranges::find(kFontStyles, style) != kFontStyles.end()
-                                           ? style
-                                           : std::get<std::string>(setting.BuiltInDefault());
-                return true;
-            },
-            [&](DesignSwitch designSwitch) {
-                if (number) settings.Design.*designSwitch = *number != 0;
-                return number != nullptr;
-            },
-            [&](ShowTipsAtStartupField) {
-                if (number) showTipsAtStartup_ = std::int32_t(*number);
-                return number != nullptr;
-            },
-        },
-        setting.field);
+    return std::visit(Overloaded{
+                          [&](BackImageField) {
+                              if (text) settings.SetBackImage(TrimAtNul(*text));
+                              return text != nullptr;
+                          },
+                          [&](ColourNumber DesignSettings::*colour) {
+                              if (number) settings.Design.*colour = *number;
+                              return number != nullptr;
+                          },
+                          [&](FontStyleField) {
+                              if (!text) return false;
+                              // The list accepts only its own entries; a text from elsewhere selects the default.
+                              const auto style = TrimAtNul(*text);
+                              settings.Design.Font = std::ranges::find(kFontStyles, style) != kFontStyles.end()
+                                                         ? style
+                                                         : std::get<std::string>(setting.BuiltInDefault());
+                              return true;
+                          },
+                          [&](DesignSwitch designSwitch) {
+                              if (number) settings.Design.*designSwitch = *number != 0;
+                              return number != nullptr;
+                          },
+                          [&](ShowTipsAtStartupField) {
+                              if (number) showTipsAtStartup_ = std::int32_t(*number);
+                              return number != nullptr;
+                          },
+                      },
+                      setting.field);
 }
 
 RegistryData SettingsStore::CurrentValue(const StoredSetting& setting, const AlbumSettings& settings) const
 {
-    return std::visit(Overloaded{
-                          [&](BackImageField) -> RegistryData { return settings.Design.BackImage; },
-                          [&](ColourNumber DesignSettings::*colour) -> RegistryData { return settings.Design.*colour; },
-                          [&](FontStyleField) -> RegistryData { return settings.Design.Font; },
-                          [&](DesignSwitch designSwitch) -> RegistryData {
-                              return std::uint32_t(settings.Design.*designSwitch);
-                          },
-                          [&](ShowTipsAtStartupField) -> RegistryData { return std::uint32_t(showTipsAtStartup_); },
-                      },
-                      setting.field);
+    return std::visit(
+        Overloaded{
+            [&](BackImageField) -> RegistryData { return settings.Design.BackImage; },
+            [&](ColourNumber DesignSettings::*colour) -> RegistryData { return settings.Design.*colour; },
+            [&](FontStyleField) -> RegistryData { return settings.Design.Font; },
+            [&](DesignSwitch designSwitch) -> RegistryData { return std::uint32_t(settings.Design.*designSwitch); },
+            [&](ShowTipsAtStartupField) -> RegistryData { return std::uint32_t(showTipsAtStartup_); },
+        },
+        setting.field);
 }
 
 void SettingsStore::LoadDefaultSettings(AlbumSettings& settings)

@@ -35,8 +35,8 @@ public:
                      const RegistryData& data);
 
     // Writes one value, creating the key when needed. Never shows a message.
-    bool CreateRegValue(RegistryRoot root, std::string_view subkey, RegistryValueType type,
-                        std::string_view valueName, const RegistryData& data);
+    bool CreateRegValue(RegistryRoot root, std::string_view subkey, RegistryValueType type, std::string_view valueName,
+                        const RegistryData& data);
 
     // Puts the stored design settings into settings and reads ShowTipsAtStartup; writes
     // the built-in default of every value that cannot be read.

@@ -41,8 +41,8 @@ struct PathRow {
 constexpr std::size_t kPhotosFolderRow = 0;
 constexpr std::size_t kAlbumFileRow = 1;
 constexpr std::array<PathRow, 4> kPathRows = {{
-    {"Label1", "Photos Folder:", "The Photos Folder is the folder where your images are organised.",
-     "txtImagesFolder", "The Photos Folder is the folder where your image files are organised.", "btnImagesFolder",
+    {"Label1", "Photos Folder:", "The Photos Folder is the folder where your images are organised.", "txtImagesFolder",
+     "The Photos Folder is the folder where your image files are organised.", "btnImagesFolder",
      "Navigate to the photos folder.", &Pickers::ChoosePhotosFolder,
      [](const AlbumSettings& settings) { return settings.PhotosFolder; }},
     {"Label3", "Save Album As:",
@@ -61,7 +61,13 @@ constexpr std::array<PathRow, 4> kPathRows = {{
      [](const AlbumSettings& settings) { return settings.Design.BackImage; }},
 }};
 
-constexpr PathRow kAudioRow = {"Label15", "Audio File:", nullptr, "txtMP3", nullptr, "btnAudioFile", nullptr,
+constexpr PathRow kAudioRow = {"Label15",
+                               "Audio File:",
+                               nullptr,
+                               "txtMP3",
+                               nullptr,
+                               "btnAudioFile",
+                               nullptr,
                                &Pickers::ChooseAudioFile,
                                [](const AlbumSettings& settings) { return settings.AudioFilePath(); }};
 
@@ -247,8 +253,7 @@ QGroupBox* AlbumForm::BuildFormatFrame()
 
     thumbnailsBox_ = new QCheckBox("Small thumbnails", frame);
     thumbnailsBox_->setObjectName("chkThumbnails");
-    thumbnailsBox_->setToolTip(
-        "Tick to give the thumbnail pages small copies of the photos, so that they load fast.");
+    thumbnailsBox_->setToolTip("Tick to give the thumbnail pages small copies of the photos, so that they load fast.");
     grid->addWidget(thumbnailsBox_, kColourRowsPerColumn, 1, 1, -1);
     connect(thumbnailsBox_, &QCheckBox::toggled, this, [this](bool ticked) { settings_.Design.Thumbnails = ticked; });
     return frame;

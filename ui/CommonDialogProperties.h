@@ -19,9 +19,9 @@ struct CommonDialogProperties {
     std::string DialogTitle;
     std::string DefaultExt;  // added to a typed file name that has no extension
     std::string InitDir;
-    std::string Filter;    // description and pattern pairs: "MP3 Files|*.mp3|WAV Files|*.wav"
-    int FilterIndex = 0;   // the pair shown first, counting from 1; 0 also means the first
-    std::string FileName;  // the full path
+    std::string Filter;     // description and pattern pairs: "MP3 Files|*.mp3|WAV Files|*.wav"
+    int FilterIndex = 0;    // the pair shown first, counting from 1; 0 also means the first
+    std::string FileName;   // the full path
     std::string FileTitle;  // the file name without its folder
     std::int32_t Flags = 0;
     ColourNumber Color = 0;

@@ -73,7 +73,7 @@ private:
     bool running_ = false;
 
     std::mutex progressMutex_;
-    std::string latestProgress_;  // guarded by progressMutex_
+    std::string latestProgress_;    // guarded by progressMutex_
     bool progressChanged_ = false;  // guarded by progressMutex_
 
     std::mutex callMutex_;

@@ -63,8 +63,8 @@ void HelpWindow::ShowPage(const QUrl& page)
         browser_->setSource(page);
         return;
     }
-    browser_->setHtml(QStringLiteral("<p>The help page <b>%1</b> could not be found.</p>")
-                          .arg(page.toLocalFile().toHtmlEscaped()));
+    browser_->setHtml(
+        QStringLiteral("<p>The help page <b>%1</b> could not be found.</p>").arg(page.toLocalFile().toHtmlEscaped()));
 }
 
 QUrl HelpWindow::Page() const { return browser_->source(); }

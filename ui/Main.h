@@ -28,10 +28,10 @@ class PositionToolbar;
 // What the main window works with; tests put scripted ones in.
 struct MainServices {
     SettingsStore& store;
-    UserMessages& messages;     // the window's message boxes, also those of Create Album
-    DialogPlatform& dialogs;    // the choosers, the input box and the caption window
-    DialogRunner& dialogRunner;  // runs the tip of the day, the About box and the preview
-    std::string programFolder;  // icons, Themes, tips.txt and the help pages
+    UserMessages& messages;                      // the window's message boxes, also those of Create Album
+    DialogPlatform& dialogs;                     // the choosers, the input box and the caption window
+    DialogRunner& dialogRunner;                  // runs the tip of the day, the About box and the preview
+    std::string programFolder;                   // icons, Themes, tips.txt and the help pages
     ProgressReporter* workerProgress = nullptr;  // also told of Create Album's progress, on its worker
 };
 

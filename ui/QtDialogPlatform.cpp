@@ -62,7 +62,7 @@ std::optional<std::string> QtDialogPlatform::BrowseForFolder(QWidget* owner, con
 }
 
 std::optional<std::string> QtDialogPlatform::InputBox(QWidget* owner, const std::string& prompt,
-                                                     const std::string& title, const std::string& proposed)
+                                                      const std::string& title, const std::string& proposed)
 {
     bool ok = false;
     const auto text = QInputDialog::getText(owner, QString::fromStdString(title), QString::fromStdString(prompt),
@@ -86,8 +86,8 @@ void QtDialogPlatform::PrepareFileDialog(QFileDialog& dialog, const CommonDialog
     dialog.setAcceptMode(mode);
     // No picker asks for an overwrite prompt: Create Album asks its own question before it writes.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const bool mustExist = mode == QFileDialog::AcceptOpen &&
-                           (properties.Flags & CommonDialogProperties::kFileMustExist) != 0;
+    const bool mustExist =
+        mode == QFileDialog::AcceptOpen && (properties.Flags & CommonDialogProperties::kFileMustExist) != 0;
     dialog.setFileMode(mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromStdString(properties.DefaultExt));
     const auto filters = NameFilters(properties.Filter);

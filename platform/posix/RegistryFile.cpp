@@ -195,7 +195,8 @@ RegistryStatus RegistryFile::KeepBrokenFile(const fs::path& target) const
 {
     const auto stamp = LocalTimestamp();
     auto kept = target.string() + ".broken-" + stamp;
-    for (int copy = 2; fs::exists(kept); ++copy) kept = target.string() + ".broken-" + stamp + "-" + std::to_string(copy);
+    for (int copy = 2; fs::exists(kept); ++copy)
+        kept = target.string() + ".broken-" + stamp + "-" + std::to_string(copy);
     if (::rename(target.c_str(), kept.c_str()) != 0) return StatusOfError(errno);
     if (noticeHandler_)
         noticeHandler_("The settings file \"" + file_.string() + "\" could not be read; it was kept as \"" + kept +

@@ -3,6 +3,7 @@
 #include "platform/windows/WideText.h"
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 namespace pictavelo::Console {

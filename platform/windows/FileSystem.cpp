@@ -98,7 +98,10 @@ void CloseAfterFailure(FileHandle file) { ::CloseHandle(AsHandle(file)); }
 
 void WriteFile(const std::string& path, std::string_view content) { Put(path, content, GENERIC_WRITE, CREATE_ALWAYS); }
 
-void AppendFile(const std::string& path, std::string_view content) { Put(path, content, FILE_APPEND_DATA, OPEN_ALWAYS); }
+void AppendFile(const std::string& path, std::string_view content)
+{
+    Put(path, content, FILE_APPEND_DATA, OPEN_ALWAYS);
+}
 
 void ReplaceFile(const std::string& path, std::string_view content)
 {
@@ -170,9 +173,9 @@ std::optional<FileStamp> StampOf(const std::string& path)
     if (file.Get() == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
     if (::GetFileType(file.Get()) != FILE_TYPE_DISK || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::nullopt;
-    return FileStamp{(std::uintmax_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-                     std::int64_t((std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) |
-                                  info.ftLastWriteTime.dwLowDateTime)};
+    return FileStamp{
+        (std::uintmax_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+        std::int64_t((std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime)};
 }
 
 std::optional<FileStamp> StampOfOwnFile(const std::string& path)
@@ -180,9 +183,9 @@ std::optional<FileStamp> StampOfOwnFile(const std::string& path)
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExW(WideText::FromUtf8(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
     if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) return std::nullopt;
-    return FileStamp{(std::uintmax_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
-                     std::int64_t((std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) |
-                                  data.ftLastWriteTime.dwLowDateTime)};
+    return FileStamp{
+        (std::uintmax_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+        std::int64_t((std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime)};
 }
 
 void SetModificationTime(const std::string& path, std::int64_t modified)

@@ -43,8 +43,7 @@ FolderLock::FolderLock(const std::string& folder) : handle_(0)
     // A semaphore of one, not a mutex: a mutex lets its own thread in a second time. It goes
     // with the last handle to it, so a run that crashed leaves no lock behind.
     const HANDLE semaphore = ::CreateSemaphoreW(nullptr, 1, 1, SemaphoreName(path).c_str());
-    if (!semaphore)
-        throw FileError("Cannot open the folder \"" + folder + "\": " + SystemErrorText(::GetLastError()));
+    if (!semaphore) throw FileError("Cannot open the folder \"" + folder + "\": " + SystemErrorText(::GetLastError()));
     handle_ = reinterpret_cast<std::intptr_t>(semaphore);
     held_ = ::WaitForSingleObject(semaphore, 0) == WAIT_OBJECT_0;
 }

@@ -14,8 +14,7 @@ namespace {
 HKEY RootKey(RegistryRoot root)
 {
     switch (root) {
-    case RegistryRoot::LocalMachine:
-        return HKEY_LOCAL_MACHINE;
+    case RegistryRoot::LocalMachine: return HKEY_LOCAL_MACHINE;
     }
     return HKEY_LOCAL_MACHINE;
 }
@@ -38,8 +37,7 @@ std::string TextOfData(const std::wstring& data)
 OpenedKey RegistryOfWindows::OpenKey(RegistryRoot root, std::string_view subkey)
 {
     HKEY key = nullptr;
-    const auto status =
-        ::RegOpenKeyExW(RootKey(root), WideText::FromUtf8(subkey).c_str(), 0, KEY_ALL_ACCESS, &key);
+    const auto status = ::RegOpenKeyExW(RootKey(root), WideText::FromUtf8(subkey).c_str(), 0, KEY_ALL_ACCESS, &key);
     return {status, status == ERROR_SUCCESS ? AsKey(key) : RegistryKey{}};
 }
 

@@ -31,8 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Names, PhotoTitleTest,
                                          TitleCase{"0001.jpg", "No title"}, TitleCase{"1.jpg", "No title"},
                                          TitleCase{"!#$%&'()*+,-./ \"9A.jpg", "A"},
                                          // ':' sorts after '9', so it starts the title.
-                                         TitleCase{"10:30 Lunch.jpg", ":30 Lunch"}, TitleCase{"x.jpg", "x"}, TitleCase{"7.jpg", "No title"},
-                                         TitleCase{"Beach.jpg.jpg", "Beach.jpg"},
+                                         TitleCase{"10:30 Lunch.jpg", ":30 Lunch"}, TitleCase{"x.jpg", "x"},
+                                         TitleCase{"7.jpg", "No title"}, TitleCase{"Beach.jpg.jpg", "Beach.jpg"},
                                          TitleCase{"\xc3\xa9t\xc3\xa9.jpg", "\xc3\xa9t\xc3\xa9"}));
 
 struct FolderCase {
@@ -48,7 +48,8 @@ TEST_P(SectionNameTest, IsTheFoldersNameAndNeverEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SectionNameTest,
-                         testing::Values(FolderCase{"/photos/Summer", "Summer"}, FolderCase{"/photos/Summer/", "Summer"},
+                         testing::Values(FolderCase{"/photos/Summer", "Summer"},
+                                         FolderCase{"/photos/Summer/", "Summer"},
                                          FolderCase{"/photos/Summer//", "Summer"}, FolderCase{"/", "Photos"},
                                          FolderCase{"", "Photos"}, FolderCase{"/Photos", "Photos"}));
 

@@ -54,8 +54,10 @@ TEST_F(AlbumThumbnailsTest, CellsShowTheThumbnailsAndAPhotoWithoutOneWhole)
 
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
-    EXPECT_EQ(messages.shown[0].text, "No thumbnail could be made of the photos below; the thumbnail page shows them "
-                                      "whole:\r\n\"" + CoreText(Photos() / "3 Notes.jpg") + "\": Not a JPEG file");
+    EXPECT_EQ(messages.shown[0].text,
+              "No thumbnail could be made of the photos below; the thumbnail page shows them "
+              "whole:\r\n\"" +
+                  CoreText(Photos() / "3 Notes.jpg") + "\": Not a JPEG file");
     EXPECT_EQ(messages.shown[1].icon, MessageIcon::Information);
 }
 

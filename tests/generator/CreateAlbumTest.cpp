@@ -84,8 +84,7 @@ TEST_P(LineBreakInAlbumFileNameTest, IsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(fs::exists(temp / "album"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, LineBreakInAlbumFileNameTest,
-                         testing::Values("album\n.htm", "album\r.htm"));
+INSTANTIATE_TEST_SUITE_P(Names, LineBreakInAlbumFileNameTest, testing::Values("album\n.htm", "album\r.htm"));
 
 struct AutorunCase {
     const char* albumFileName;
@@ -201,9 +200,9 @@ TEST_F(AlbumFixture, TellsWhereTheAlbumIsThenHidesTheProgress)
     std::vector<std::string> texts;
     for (const auto& report : progress.reports) texts.push_back(report.text);
     const auto beach = (Photos() / "1 Beach.jpg").string(), pier = CoreText(Below(Photos(), "Sub/2 Pier.jpg"));
-    EXPECT_EQ(texts, (std::vector<std::string>{"Pass: 1 " + beach, "Pass: 1 " + pier, "Pass: 2 " + beach,
-                                               "Pass: 2 " + pier, "Pass: 3 " + beach, "Pass: 3 " + pier,
-                                               "Pass: 4 " + beach, "Pass: 4 " + pier}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Pass: 1 " + beach, "Pass: 1 " + pier, "Pass: 2 " + beach, "Pass: 2 " + pier,
+                                        "Pass: 3 " + beach, "Pass: 3 " + pier, "Pass: 4 " + beach, "Pass: 4 " + pier}));
     EXPECT_EQ(progress.reports.back().photoCount, 2u);
 }
 
@@ -218,7 +217,8 @@ TEST_F(AlbumFixture, AMissingIconStopsTheRunWithAMessageAndTheNextRunStartsAfres
     EXPECT_EQ(result.outcome, Outcome::Failed);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "The album could not be created.\r\nCannot read \"" +
-                                          (ProgramFolder() / PageVocabulary::Icon::kHome).string() + "\": No such file or directory");
+                                          (ProgramFolder() / PageVocabulary::Icon::kHome).string() +
+                                          "\": No such file or directory");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(log.back(), "hide progress");
 

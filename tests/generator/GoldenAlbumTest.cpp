@@ -76,7 +76,8 @@ TEST_P(GoldenAlbumTest, WritesTheExpectedFiles)
 std::vector<std::string> Numbered(const std::string& folder, const std::string& stem, int count)
 {
     std::vector<std::string> names;
-    for (int i = 1; i <= count; ++i) names.push_back(folder + "/" + std::to_string(i) + " " + stem + std::to_string(i) + ".jpg");
+    for (int i = 1; i <= count; ++i)
+        names.push_back(folder + "/" + std::to_string(i) + " " + stem + std::to_string(i) + ".jpg");
     return names;
 }
 
@@ -93,7 +94,8 @@ const AlbumCase kAlbums[] = {
     // Sections of 3, 7 and 5 photos, a cover photo from inside the tree, looping sound, a
     // background image and the serif design.
     {"full-design",
-     Join({{"01 Arrival.jpg", "02 Beach.jpg", "03 Sunset.jpg"}, Numbered("Summer", "Swim ", 7),
+     Join({{"01 Arrival.jpg", "02 Beach.jpg", "03 Sunset.jpg"},
+           Numbered("Summer", "Swim ", 7),
            Numbered("Winter", "Ski ", 5)}),
      [](AlbumSettings& settings, const fs::path& temp) {
          WriteFile(Below(temp, "themes/paper.gif"), "GIF89a paper");
@@ -127,8 +129,11 @@ const AlbumCase kAlbums[] = {
     // Accented, Japanese and Latin-1 (not UTF-8) names of folders, photos, title, sound and
     // background: every page stays ASCII, with the invalid bytes linked as they are.
     {"non-ascii-names",
-     {"\xc3\x89t\xc3\xa9 \xc3\xa0 la plage/01 Ch\xc3\xa2teau.jpg", "\xc3\x89t\xc3\xa9 \xc3\xa0 la plage/02 Mou\xc3\xabtte.jpg",
-      "\xe6\x9d\xb1\xe4\xba\xac\xe3\x82\xbf\xe3\x83\xaf\xe3\x83\xbc/\xe5\xa4\x9c\xe6\x99\xaf.jpg", "Caf\xe9/cr\xe8me br\xfbl\xe9" "e.jpg"},
+     {"\xc3\x89t\xc3\xa9 \xc3\xa0 la plage/01 Ch\xc3\xa2teau.jpg",
+      "\xc3\x89t\xc3\xa9 \xc3\xa0 la plage/02 Mou\xc3\xabtte.jpg",
+      "\xe6\x9d\xb1\xe4\xba\xac\xe3\x82\xbf\xe3\x83\xaf\xe3\x83\xbc/\xe5\xa4\x9c\xe6\x99\xaf.jpg",
+      "Caf\xe9/cr\xe8me br\xfbl\xe9"
+      "e.jpg"},
      [](AlbumSettings& settings, const fs::path& temp) {
          WriteFile(Below(temp, "themes/Fond \xc3\xa9t\xc3\xa9.gif"), "GIF89a");
          WriteFile(Below(temp, "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3"), "ID3");
@@ -146,7 +151,9 @@ const AlbumCase kAlbums[] = {
          settings.Design.Thumbnails = true;
      }},
     // No photos at all, a cover photo from elsewhere: the home page still has its heading.
-    {"no-photos", {}, [](AlbumSettings& settings, const fs::path& temp) {
+    {"no-photos",
+     {},
+     [](AlbumSettings& settings, const fs::path& temp) {
          WriteFile(Below(temp, "elsewhere/Cover.JPG"), "JPEG");
          settings.SetCoverPhoto(CoreText(Below(temp, "elsewhere/Cover.JPG")));
      }},

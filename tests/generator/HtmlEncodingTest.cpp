@@ -21,39 +21,35 @@ TEST_P(HtmlEncodingTest, EncodesMarkupAndEverythingBeyondAscii)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, HtmlEncodingTest,
-    testing::Values(EncodingCase{"2003 Holiday 001.jpg", "2003 Holiday 001.jpg", "2003 Holiday 001.jpg"},
-                    EncodingCase{"", "", ""},
-                    EncodingCase{"Rock & Roll", "Rock &amp; Roll", "Rock &amp; Roll"},
-                    EncodingCase{"a<b>\"c\"", "a&lt;b&gt;&quot;c&quot;", "a&lt;b&gt;&quot;c&quot;"},
-                    EncodingCase{"50% #1?", "50% #1?", "50%25 %231%3F"},
-                    EncodingCase{"back\\slash", "back\\slash", "back%5Cslash"},
-                    // An entity-looking name is escaped once, not decoded.
-                    EncodingCase{"&amp;", "&amp;amp;", "&amp;amp;"},
-                    EncodingCase{"it's $H", "it's $H", "it's $H"},
-                    // Pages are ASCII: characters by number in text, UTF-8 bytes in links.
-                    EncodingCase{"\xc3\x89t\xc3\xa9 \xc3\xa0 la plage", "&#201;t&#233; &#224; la plage",
-                                 "%C3%89t%C3%A9 %C3%A0 la plage"},
-                    EncodingCase{"\xe6\x9d\xb1\xe4\xba\xac & \xf0\x9f\x98\x80", "&#26481;&#20140; &amp; &#128512;",
-                                 "%E6%9D%B1%E4%BA%AC &amp; %F0%9F%98%80"},
-                    // Bytes that are no UTF-8 (a Latin-1 name): shown as U+FFFD, linked byte for byte.
-                    EncodingCase{"caf\xe9 #1", "caf&#65533; #1", "caf%E9 %231"},
-                    EncodingCase{"\xed\xa0\x80<", "&#65533;&#65533;&#65533;&lt;", "%ED%A0%80&lt;"},
-                    EncodingCase{"end \xe6\x9d", "end &#65533;", "end %E6%9D"},
-                    // A colon would make a bare name a URL with a scheme, leading out of the album.
-                    EncodingCase{"javascript:void(document.title='PWNED').jpg",
-                                 "javascript:void(document.title='PWNED').jpg",
-                                 "javascript%3Avoid(document.title='PWNED').jpg"},
-                    EncodingCase{"http:evil.example.jpg", "http:evil.example.jpg", "http%3Aevil.example.jpg"},
-                    EncodingCase{"12:30 Lunch", "12:30 Lunch", "12%3A30 Lunch"},
-                    // URL parsers drop control characters and strip blanks at either end.
-                    EncodingCase{"line\nbreak\ttab\rcr\fff\x7f.jpg", "line\nbreak\ttab\rcr\fff\x7f.jpg",
-                                 "line%0Abreak%09tab%0Dcr%0Cff%7F.jpg"},
-                    EncodingCase{"\x01", "\x01", "%01"},
-                    EncodingCase{"  two  blanks  ", "  two  blanks  ", "%20 two  blanks %20"},
-                    EncodingCase{" ", " ", "%20"},
-                    // A refresh URL that begins with a quote is read as a quoted one.
-                    EncodingCase{"'single' first", "'single' first", "%27single' first"},
-                    EncodingCase{"\"double\" first", "&quot;double&quot; first", "%22double&quot; first"}));
+    testing::Values(
+        EncodingCase{"2003 Holiday 001.jpg", "2003 Holiday 001.jpg", "2003 Holiday 001.jpg"}, EncodingCase{"", "", ""},
+        EncodingCase{"Rock & Roll", "Rock &amp; Roll", "Rock &amp; Roll"},
+        EncodingCase{"a<b>\"c\"", "a&lt;b&gt;&quot;c&quot;", "a&lt;b&gt;&quot;c&quot;"},
+        EncodingCase{"50% #1?", "50% #1?", "50%25 %231%3F"}, EncodingCase{"back\\slash", "back\\slash", "back%5Cslash"},
+        // An entity-looking name is escaped once, not decoded.
+        EncodingCase{"&amp;", "&amp;amp;", "&amp;amp;"}, EncodingCase{"it's $H", "it's $H", "it's $H"},
+        // Pages are ASCII: characters by number in text, UTF-8 bytes in links.
+        EncodingCase{"\xc3\x89t\xc3\xa9 \xc3\xa0 la plage", "&#201;t&#233; &#224; la plage",
+                     "%C3%89t%C3%A9 %C3%A0 la plage"},
+        EncodingCase{"\xe6\x9d\xb1\xe4\xba\xac & \xf0\x9f\x98\x80", "&#26481;&#20140; &amp; &#128512;",
+                     "%E6%9D%B1%E4%BA%AC &amp; %F0%9F%98%80"},
+        // Bytes that are no UTF-8 (a Latin-1 name): shown as U+FFFD, linked byte for byte.
+        EncodingCase{"caf\xe9 #1", "caf&#65533; #1", "caf%E9 %231"},
+        EncodingCase{"\xed\xa0\x80<", "&#65533;&#65533;&#65533;&lt;", "%ED%A0%80&lt;"},
+        EncodingCase{"end \xe6\x9d", "end &#65533;", "end %E6%9D"},
+        // A colon would make a bare name a URL with a scheme, leading out of the album.
+        EncodingCase{"javascript:void(document.title='PWNED').jpg", "javascript:void(document.title='PWNED').jpg",
+                     "javascript%3Avoid(document.title='PWNED').jpg"},
+        EncodingCase{"http:evil.example.jpg", "http:evil.example.jpg", "http%3Aevil.example.jpg"},
+        EncodingCase{"12:30 Lunch", "12:30 Lunch", "12%3A30 Lunch"},
+        // URL parsers drop control characters and strip blanks at either end.
+        EncodingCase{"line\nbreak\ttab\rcr\fff\x7f.jpg", "line\nbreak\ttab\rcr\fff\x7f.jpg",
+                     "line%0Abreak%09tab%0Dcr%0Cff%7F.jpg"},
+        EncodingCase{"\x01", "\x01", "%01"}, EncodingCase{"  two  blanks  ", "  two  blanks  ", "%20 two  blanks %20"},
+        EncodingCase{" ", " ", "%20"},
+        // A refresh URL that begins with a quote is read as a quoted one.
+        EncodingCase{"'single' first", "'single' first", "%27single' first"},
+        EncodingCase{"\"double\" first", "&quot;double&quot; first", "%22double&quot; first"}));
 
 TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
 {
@@ -62,7 +58,8 @@ TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "say \"hi\".gif"), "url(\"../Bitmaps/say \\\"hi\\\".gif\")");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "100%#?.gif"), "url(../Bitmaps/100%25%23%3F.gif)");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "a\\b.gif"), "url(../Bitmaps/a%5Cb.gif)");
-    EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "\xc3\xa9t\xc3\xa9 caf\xe9.gif"), "url(\"../Bitmaps/%C3%A9t%C3%A9 caf%E9.gif\")");
+    EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "\xc3\xa9t\xc3\xa9 caf\xe9.gif"),
+              "url(\"../Bitmaps/%C3%A9t%C3%A9 caf%E9.gif\")");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", "a:b.gif"), "url(../Bitmaps/a%3Ab.gif)");
     EXPECT_EQ(HtmlEncoding::CssUrl("../Bitmaps", " new\nline\r.gif "), "url(../Bitmaps/%20new%0Aline%0D.gif%20)");
 }

@@ -89,9 +89,7 @@ TEST_P(QuickRecreationStaleTest, CopiesThePhotoAgain)
 const StaleCopyCase kStaleCopies[] = {
     {"PhotoChangedItsSize", [](const fs::path& photo, const fs::path&) { WriteFile(photo, "JPEG a longer Beach"); }},
     {"PhotoTouched",
-     [](const fs::path& photo, const fs::path&) {
-         fs::last_write_time(photo, fs::last_write_time(photo) + 1s);
-     }},
+     [](const fs::path& photo, const fs::path&) { fs::last_write_time(photo, fs::last_write_time(photo) + 1s); }},
     {"CopyOfAnotherTime",
      [](const fs::path&, const fs::path& copy) { fs::last_write_time(copy, fs::last_write_time(copy) - 1ns); }},
     {"CopyOfAnotherSize", [](const fs::path&, const fs::path& copy) { WriteFile(copy, "JPEG"); }},

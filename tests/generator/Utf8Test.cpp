@@ -40,30 +40,37 @@ constexpr char32_t kBad = Utf8::kReplacementCharacter;
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, Utf8Decoding,
-    testing::Values(
-        DecodingCase{"ascii", "a~\x7F", {'a', '~', 0x7F}},
-        DecodingCase{"nul_byte", std::string("a\0b", 3), {'a', 0, 'b'}},
-        DecodingCase{"two_bytes", "\xC3\xA9\xC2\x80\xDF\xBF", {0xE9, 0x80, 0x7FF}},
-        DecodingCase{"three_bytes", "\xE0\xA0\x80\xE6\x9D\xB1\xEF\xBF\xBF", {0x800, 0x6771, 0xFFFF}},
-        DecodingCase{"four_bytes", "\xF0\x90\x80\x80\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", {0x10000, 0x1F600, 0x10FFFF}},
-        DecodingCase{"surrogates_around", "\xED\x9F\xBF\xEE\x80\x80", {0xD7FF, 0xE000}},
-        // A Latin-1 name: E9 announces three bytes, "." cuts it short.
-        DecodingCase{"latin1_byte", "caf\xE9.jpg", {'c', 'a', 'f', kBad, '.', 'j', 'p', 'g'}},
-        DecodingCase{"stray_continuations", "\x80\xBF" "a", {kBad, kBad, 'a'}},
-        DecodingCase{"never_lead_bytes", "\xC0\xC1\xF5\xFF", {kBad, kBad, kBad, kBad}},
-        DecodingCase{"overlong_slash", "\xC0\xAF", {kBad, kBad}},
-        DecodingCase{"overlong_three_bytes", "\xE0\x80\xAF", {kBad, kBad, kBad}},
-        DecodingCase{"overlong_four_bytes", "\xF0\x80\x80\xAF", {kBad, kBad, kBad, kBad}},
-        DecodingCase{"surrogate_high", "\xED\xA0\x80", {kBad, kBad, kBad}},
-        DecodingCase{"surrogate_low", "\xED\xBF\xBF", {kBad, kBad, kBad}},
-        DecodingCase{"above_10FFFF", "\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad}},
-        DecodingCase{"five_byte_form", "\xF8\x88\x80\x80\x80", {kBad, kBad, kBad, kBad, kBad}},
-        // A sequence cut short counts once, however far it got.
-        DecodingCase{"cut_by_ascii", "\xE6\x9D" "a\xF0\x9F\x98" "b", {kBad, 'a', kBad, 'b'}},
-        DecodingCase{"cut_by_new_lead", "\xC3\xC3\xA9", {kBad, 0xE9}},
-        DecodingCase{"cut_at_end_two", "a\xC3", {'a', kBad}},
-        DecodingCase{"cut_at_end_three", "a\xE6\x9D", {'a', kBad}},
-        DecodingCase{"cut_at_end_four", "a\xF0\x9F\x98", {'a', kBad}}),
+    testing::Values(DecodingCase{"ascii", "a~\x7F", {'a', '~', 0x7F}},
+                    DecodingCase{"nul_byte", std::string("a\0b", 3), {'a', 0, 'b'}},
+                    DecodingCase{"two_bytes", "\xC3\xA9\xC2\x80\xDF\xBF", {0xE9, 0x80, 0x7FF}},
+                    DecodingCase{"three_bytes", "\xE0\xA0\x80\xE6\x9D\xB1\xEF\xBF\xBF", {0x800, 0x6771, 0xFFFF}},
+                    DecodingCase{
+                        "four_bytes", "\xF0\x90\x80\x80\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF", {0x10000, 0x1F600, 0x10FFFF}},
+                    DecodingCase{"surrogates_around", "\xED\x9F\xBF\xEE\x80\x80", {0xD7FF, 0xE000}},
+                    // A Latin-1 name: E9 announces three bytes, "." cuts it short.
+                    DecodingCase{"latin1_byte", "caf\xE9.jpg", {'c', 'a', 'f', kBad, '.', 'j', 'p', 'g'}},
+                    DecodingCase{"stray_continuations",
+                                 "\x80\xBF"
+                                 "a",
+                                 {kBad, kBad, 'a'}},
+                    DecodingCase{"never_lead_bytes", "\xC0\xC1\xF5\xFF", {kBad, kBad, kBad, kBad}},
+                    DecodingCase{"overlong_slash", "\xC0\xAF", {kBad, kBad}},
+                    DecodingCase{"overlong_three_bytes", "\xE0\x80\xAF", {kBad, kBad, kBad}},
+                    DecodingCase{"overlong_four_bytes", "\xF0\x80\x80\xAF", {kBad, kBad, kBad, kBad}},
+                    DecodingCase{"surrogate_high", "\xED\xA0\x80", {kBad, kBad, kBad}},
+                    DecodingCase{"surrogate_low", "\xED\xBF\xBF", {kBad, kBad, kBad}},
+                    DecodingCase{"above_10FFFF", "\xF4\x90\x80\x80", {kBad, kBad, kBad, kBad}},
+                    DecodingCase{"five_byte_form", "\xF8\x88\x80\x80\x80", {kBad, kBad, kBad, kBad, kBad}},
+                    // A sequence cut short counts once, however far it got.
+                    DecodingCase{"cut_by_ascii",
+                                 "\xE6\x9D"
+                                 "a\xF0\x9F\x98"
+                                 "b",
+                                 {kBad, 'a', kBad, 'b'}},
+                    DecodingCase{"cut_by_new_lead", "\xC3\xC3\xA9", {kBad, 0xE9}},
+                    DecodingCase{"cut_at_end_two", "a\xC3", {'a', kBad}},
+                    DecodingCase{"cut_at_end_three", "a\xE6\x9D", {'a', kBad}},
+                    DecodingCase{"cut_at_end_four", "a\xF0\x9F\x98", {'a', kBad}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -41,13 +41,13 @@ TEST_P(AreaDownscalerTest, AveragesTheAreaEachPixelCovers)
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, AreaDownscalerTest,
-    ::testing::Values(
-        DownscaleCase{"halved", 4, 2, {0, 100, 200, 250, 20, 80, 0, 50}, 2, 1, {50, 125}},
-        // The middle source pixel counts half for each target pixel: (2 x 0 + 30) / 3 and so on.
-        DownscaleCase{"by_two_thirds", 3, 3, {0, 30, 60, 90, 120, 150, 180, 210, 240}, 2, 2, {40, 80, 160, 200}},
-        DownscaleCase{"by_two_fifths", 5, 1, {0, 50, 100, 150, 200}, 2, 1, {40, 160}},
-        DownscaleCase{"rounded_to_nearest", 2, 1, {0, 1}, 1, 1, {1}},
-        DownscaleCase{"same_size", 2, 2, {1, 2, 3, 4}, 2, 2, {1, 2, 3, 4}}),
+    ::testing::Values(DownscaleCase{"halved", 4, 2, {0, 100, 200, 250, 20, 80, 0, 50}, 2, 1, {50, 125}},
+                      // The middle source pixel counts half for each target pixel: (2 x 0 + 30) / 3 and so on.
+                      DownscaleCase{
+                          "by_two_thirds", 3, 3, {0, 30, 60, 90, 120, 150, 180, 210, 240}, 2, 2, {40, 80, 160, 200}},
+                      DownscaleCase{"by_two_fifths", 5, 1, {0, 50, 100, 150, 200}, 2, 1, {40, 160}},
+                      DownscaleCase{"rounded_to_nearest", 2, 1, {0, 1}, 1, 1, {1}},
+                      DownscaleCase{"same_size", 2, 2, {1, 2, 3, 4}, 2, 2, {1, 2, 3, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

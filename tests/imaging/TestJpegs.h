@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <stdio.h>  // jpeglib.h needs FILE and size_t declared before it
+
 #include <jpeglib.h>
 
 // Small JPEG photos made and read back with libjpeg. The library's own error handler ends the

@@ -141,19 +141,18 @@ TEST_P(KindTest, GivesThePhotosColours)
     ExpectQuadrants(expected, thumbnail.QuadrantColours());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KindTest,
-                         ::testing::Values(KindCase{"baseline", ColourModel::kRgb, false},
-                                           KindCase{"progressive", ColourModel::kRgb, true},
-                                           KindCase{"gray", ColourModel::kGray, false},
-                                           KindCase{"progressive_gray", ColourModel::kGray, true},
-                                           KindCase{"adobe_cmyk", ColourModel::kAdobeCmyk, false},
-                                           KindCase{"plain_cmyk", ColourModel::kPlainCmyk, false},
-                                           KindCase{"progressive_adobe_cmyk", ColourModel::kAdobeCmyk, true},
-                                           KindCase{"progressive_eighth", ColourModel::kRgb, true, 1600, 1200},
-                                           KindCase{"progressive_gray_eighth", ColourModel::kGray, true, 1600, 1200},
-                                           KindCase{"progressive_adobe_cmyk_eighth", ColourModel::kAdobeCmyk,
-                                                    true, 1600, 1200}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindTest,
+    ::testing::Values(KindCase{"baseline", ColourModel::kRgb, false}, KindCase{"progressive", ColourModel::kRgb, true},
+                      KindCase{"gray", ColourModel::kGray, false},
+                      KindCase{"progressive_gray", ColourModel::kGray, true},
+                      KindCase{"adobe_cmyk", ColourModel::kAdobeCmyk, false},
+                      KindCase{"plain_cmyk", ColourModel::kPlainCmyk, false},
+                      KindCase{"progressive_adobe_cmyk", ColourModel::kAdobeCmyk, true},
+                      KindCase{"progressive_eighth", ColourModel::kRgb, true, 1600, 1200},
+                      KindCase{"progressive_gray_eighth", ColourModel::kGray, true, 1600, 1200},
+                      KindCase{"progressive_adobe_cmyk_eighth", ColourModel::kAdobeCmyk, true, 1600, 1200}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- sizes ------------------------------------------------------------------------------------
 
@@ -179,11 +178,9 @@ TEST_P(SizeTest, IsTheUprightPhotoScaledToTheHeight)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SizeTest,
                          ::testing::Values(SizeCase{1600, 1200, 1, 187, 140},  // decoded at 1/8
-                                           SizeCase{1200, 1600, 1, 105, 140},
-                                           SizeCase{1200, 1600, 6, 187, 140},
+                                           SizeCase{1200, 1600, 1, 105, 140}, SizeCase{1200, 1600, 6, 187, 140},
                                            // Smaller than a thumbnail: kept as it is.
-                                           SizeCase{120, 90, 1, 120, 90},
-                                           SizeCase{120, 90, 8, 90, 120},
+                                           SizeCase{120, 90, 1, 120, 90}, SizeCase{120, 90, 8, 90, 120},
                                            SizeCase{3, 1, 1, 3, 1},
                                            // Far wider than high: still at least a pixel wide.
                                            SizeCase{1, 600, 1, 1, 140}));
@@ -257,8 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Opened without waiting for a writer: the test would hang here if it did.
         UndecodableCase{"fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
                         "Not a regular file"},
-        UndecodableCase{"folder", [](const std::string& path) { fs::create_directory(path); },
-                        "Not a regular file"}),
+        UndecodableCase{"folder", [](const std::string& path) { fs::create_directory(path); }, "Not a regular file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThumbnailMakerTest, UnwritableThumbnailThrowsFileErrorNamingIt)

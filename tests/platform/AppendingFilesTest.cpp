@@ -55,14 +55,13 @@ TEST_P(AppendingFilesInterleaving, EveryFileGetsItsAppendsInOrder)
         EXPECT_EQ(ReadFile(temp.Path() / (std::string(1, file) + ".txt")), content) << "file " << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SmallCache, AppendingFilesInterleaving,
-    testing::Values(InterleavingCase{"round_robin_over_three", 2, "abcabcabc"},
-                    InterleavingCase{"one_place_for_three", 1, "abacbcca"},
-                    InterleavingCase{"reused_file_stays_while_others_pass", 2, "abacadaeab"},
-                    InterleavingCase{"every_file_evicted_and_reopened", 3, "abcdefabcdefgfedcba"},
-                    InterleavingCase{"more_places_than_files", 8, "abcabc"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(SmallCache, AppendingFilesInterleaving,
+                         testing::Values(InterleavingCase{"round_robin_over_three", 2, "abcabcabc"},
+                                         InterleavingCase{"one_place_for_three", 1, "abacbcca"},
+                                         InterleavingCase{"reused_file_stays_while_others_pass", 2, "abacadaeab"},
+                                         InterleavingCase{"every_file_evicted_and_reopened", 3, "abcdefabcdefgfedcba"},
+                                         InterleavingCase{"more_places_than_files", 8, "abcabc"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(AppendingFilesTest, AnEvictedFileIsCompleteOnDiskAtOnce)
 {
@@ -107,7 +106,6 @@ TEST(AppendingFilesTest, ALinkInPlaceOfTheFileIsReplacedNotWrittenThrough)
     EXPECT_FALSE(fs::is_symlink(temp.Path() / "a.txt"));
     EXPECT_EQ(ReadFile(temp.Path() / "a.txt"), "a1\n");
 }
-
 
 // /dev/full opens but takes no byte, as a full disk would.
 TEST(AppendingFilesTest, AFailedWriteStillWritesAndClosesTheOtherFiles)

@@ -30,15 +30,16 @@ TEST_P(PathTextTest, SplitsAtTheLastSeparatorAndFindsTheFolderOnDisk)
 #ifdef _WIN32
 // A drive's root keeps its backslash; an album file there gives the folder "D:", which is the
 // root again on disk, not the drive's current folder.
-INSTANTIATE_TEST_SUITE_P(
-    Windows, PathTextTest,
-    testing::Values(PathCase{"DriveRoot", "D:\\album.htm", "D:", "album.htm", "D:\\"},
-                    PathCase{"Folder", "D:\\Albums\\Trip\\album.htm", "D:\\Albums\\Trip", "album.htm", "D:\\Albums\\Trip"},
-                    PathCase{"RootFolder", "D:\\", "D:", "", "D:\\"},
-                    PathCase{"Unc", "\\\\server\\share\\album.htm", "\\\\server\\share", "album.htm", "\\\\server\\share"},
-                    PathCase{"UncFolder", "\\\\server\\share\\Trip\\album.htm", "\\\\server\\share\\Trip", "album.htm",
-                             "\\\\server\\share\\Trip"}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Windows, PathTextTest,
+                         testing::Values(PathCase{"DriveRoot", "D:\\album.htm", "D:", "album.htm", "D:\\"},
+                                         PathCase{"Folder", "D:\\Albums\\Trip\\album.htm", "D:\\Albums\\Trip",
+                                                  "album.htm", "D:\\Albums\\Trip"},
+                                         PathCase{"RootFolder", "D:\\", "D:", "", "D:\\"},
+                                         PathCase{"Unc", "\\\\server\\share\\album.htm", "\\\\server\\share",
+                                                  "album.htm", "\\\\server\\share"},
+                                         PathCase{"UncFolder", "\\\\server\\share\\Trip\\album.htm",
+                                                  "\\\\server\\share\\Trip", "album.htm", "\\\\server\\share\\Trip"}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PathTextJoinTest, ADriveRootTakesNoSecondBackslash)
 {

@@ -40,9 +40,9 @@ protected:
         DWORD type = 0;
         std::array<char, 1024> data{};
         auto size = DWORD(data.size());
-        const auto status = ::RegGetValueW(HKEY_LOCAL_MACHINE, WideText::FromUtf8(kKey).c_str(),
-                                           WideText::FromUtf8(name).c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type,
-                                           data.data(), &size);
+        const auto status =
+            ::RegGetValueW(HKEY_LOCAL_MACHINE, WideText::FromUtf8(kKey).c_str(), WideText::FromUtf8(name).c_str(),
+                           RRF_RT_ANY | RRF_NOEXPAND, &type, data.data(), &size);
         EXPECT_EQ(status, ERROR_SUCCESS) << name;
         return {type, std::string(data.data(), size)};
     }
@@ -101,7 +101,8 @@ TEST_F(RegistryOfWindowsTest, SavingWithoutTheKeyShowsTheRegistrysCode)
     // One message per design value.
     ASSERT_EQ(messages.shown.size(),
               std::size_t(std::ranges::count_if(kStoredSettings, &StoredSetting::IsDesignSetting)));
-    EXPECT_EQ(messages.shown.front(), "Error Opening Registry Key Entry:\r\nKey/Path=SOFTWARE\\Pictavelo\r\nDLL Returned=2");
+    EXPECT_EQ(messages.shown.front(),
+              "Error Opening Registry Key Entry:\r\nKey/Path=SOFTWARE\\Pictavelo\r\nDLL Returned=2");
 }
 
 }  // namespace

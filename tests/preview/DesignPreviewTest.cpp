@@ -121,7 +121,8 @@ TEST_F(WriteDesignPreviewTest, AMissingImageIsNamedAndNothingStaysBehind)
 TEST_F(WriteDesignPreviewTest, APageThatCannotBeWrittenIsNamedAndTheImagesGoAgain)
 {
     fs::create_directories(folder / "preview.htm");
-    EXPECT_EQ(FailureOfWrite(), "Cannot write \"" + (folder / "preview.htm").string() + "\": " + test::kCauseFolderInTheWay);
+    EXPECT_EQ(FailureOfWrite(),
+              "Cannot write \"" + (folder / "preview.htm").string() + "\": " + test::kCauseFolderInTheWay);
     EXPECT_EQ(Listing(), std::set<std::string>{"preview.htm"});
 }
 

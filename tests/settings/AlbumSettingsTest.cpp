@@ -13,10 +13,7 @@ struct ColourCase {
 
 class ToHtmlColourTest : public testing::TestWithParam<ColourCase> {};
 
-TEST_P(ToHtmlColourTest, GivesRedGreenBlueInUpperCase)
-{
-    EXPECT_EQ(ToHtmlColour(GetParam().number), GetParam().html);
-}
+TEST_P(ToHtmlColourTest, GivesRedGreenBlueInUpperCase) { EXPECT_EQ(ToHtmlColour(GetParam().number), GetParam().html); }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ToHtmlColourTest,
                          testing::Values(ColourCase{0, "#000000"}, ColourCase{255, "#FF0000"},

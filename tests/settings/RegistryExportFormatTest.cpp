@@ -65,20 +65,21 @@ TEST(RegistryExportFormatTest, ReadsAFileEditedByHand)
 {
     // LF line ends, a byte order mark, comments, blank lines, upper-case hex,
     // hex continued over lines as exports wrap it, a key listed twice and a value given twice.
-    const auto keys = Export::Parse("\xEF\xBB\xBF"
-                                    "Windows Registry Editor Version 5.00\n"
-                                    "\n"
-                                    "; the defaults of the album program\n"
-                                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\n"
-                                    "\"Blob\"=hex:01,02,\\\n"
-                                    "  03,0A\n"
-                                    "\"BackColour\"=dword:000000FF\n"
-                                    "\"Empty\"=hex:\n"
-                                    "\n"
-                                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n"
-                                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]   \n"
-                                    "\"BackColour\"=dword:00000010\n"
-                                    "\"Font\"=\"Serif\"\n");
+    const auto keys = Export::Parse(
+        "\xEF\xBB\xBF"
+        "Windows Registry Editor Version 5.00\n"
+        "\n"
+        "; the defaults of the album program\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\n"
+        "\"Blob\"=hex:01,02,\\\n"
+        "  03,0A\n"
+        "\"BackColour\"=dword:000000FF\n"
+        "\"Empty\"=hex:\n"
+        "\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]   \n"
+        "\"BackColour\"=dword:00000010\n"
+        "\"Font\"=\"Serif\"\n");
     const std::vector<Export::Key> expected = {
         {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo",
          {
@@ -138,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenText{"HexTypeNotClosed", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Blob\"=hex(7:00\r\n"},
                     BrokenText{"UnknownDataKind", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Blob\"=qword:1\r\n"},
                     BrokenText{"ValueDeletion", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Font\"=-\r\n"},
-                    BrokenText{"KeyDeletion", "[-HKEY_LOCAL_MACHINE\\A]\r\n"},
-                    BrokenText{"KeyWithoutName", "[]\r\n"},
+                    BrokenText{"KeyDeletion", "[-HKEY_LOCAL_MACHINE\\A]\r\n"}, BrokenText{"KeyWithoutName", "[]\r\n"},
                     BrokenText{"KeyNotClosed", "[HKEY_LOCAL_MACHINE\\A\r\n"},
                     BrokenText{"LastLineWithoutLineEnd", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Font\"=\"Serif\""},
                     BrokenText{"LastLineCutAfterCr", "[HKEY_LOCAL_MACHINE\\A]\r\n\"Font\"=\"Serif\"\r"},

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "TestHelpers.h"
-#include "settings/RegistryExportFormat.h"
 #include "platform/posix/RegistryFile.h"
+#include "settings/RegistryExportFormat.h"
 
 namespace pictavelo {
 namespace {
@@ -90,14 +90,13 @@ TEST_F(RegistryFileTest, AKeyExistsOnlyOnceCreated)
 TEST_F(RegistryFileTest, KeepsTheTypeAndBytesOfEveryValue)
 {
     const std::vector<Export::Value> values = {
-        {"Text", kRegSz, "C:\\Themes\\\"sky\".gif"},
-        {"Number", kRegDword, DwordData(0xC08000)},
-        {"Blob", kRegBinary, std::string("\0\xff", 2)},
-        {"Expandable", 2, std::string("%TEMP%\0", 7)},
+        {"Text", kRegSz, "C:\\Themes\\\"sky\".gif"},    {"Number", kRegDword, DwordData(0xC08000)},
+        {"Blob", kRegBinary, std::string("\0\xff", 2)}, {"Expandable", 2, std::string("%TEMP%\0", 7)},
         {"Text with a line break", kRegSz, "one\ntwo"},
     };
     const auto key = CreatedKey();
-    for (const auto& value : values) ASSERT_EQ(registry.SetValue(key, value.name, value.type, value.data), kErrorSuccess);
+    for (const auto& value : values)
+        ASSERT_EQ(registry.SetValue(key, value.name, value.type, value.data), kErrorSuccess);
 
     RegistryFile otherCopy(folder);
     const auto [status, otherKey] = otherCopy.OpenKey(RegistryRoot::LocalMachine, kSubkey);
@@ -143,12 +142,13 @@ TEST_F(RegistryFileTest, ReportsMissingValuesAndKeysThatAreNotOpen)
 
 TEST_F(RegistryFileTest, AWriteKeepsEverythingElseInTheFile)
 {
-    WriteFile(registry.FilePath(), "Windows Registry Editor Version 5.00\n\n"
-                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n"
-                                   "\"Kept\"=\"yes\"\n\n"
-                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\n"
-                                   "\"Multi\"=hex(7):61,00,00\n"
-                                   "\"Font\"=\"Serif\"\n");
+    WriteFile(registry.FilePath(),
+              "Windows Registry Editor Version 5.00\n\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\n"
+              "\"Kept\"=\"yes\"\n\n"
+              "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\n"
+              "\"Multi\"=hex(7):61,00,00\n"
+              "\"Font\"=\"Serif\"\n");
     const auto key = CreatedKey();
     ASSERT_EQ(registry.SetValue(key, "Font", kRegSz, "Sans-serif"), kErrorSuccess);
     ASSERT_EQ(registry.SetValue(key, "Tips", kRegDword, DwordData(0)), kErrorSuccess);
@@ -171,7 +171,8 @@ TEST_F(RegistryFileTest, EveryWriteReplacesTheFileWhole)
 
 TEST_F(RegistryFileTest, AFileThatCannotBeParsedHoldsNothingAndIsKeptAside)
 {
-    const std::string broken = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\r\n\"Ba";
+    const std::string broken =
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\r\n\"Ba";
     WriteFile(registry.FilePath(), broken);
     std::vector<std::string> notices;
     registry.SetNoticeHandler([&notices](const std::string& notice) { notices.push_back(notice); });
@@ -189,8 +190,8 @@ TEST_F(RegistryFileTest, AFileThatCannotBeParsedHoldsNothingAndIsKeptAside)
     EXPECT_EQ(ReadFile(folder / entries[1]), broken);
     EXPECT_EQ(FileKeys().front().values, (std::vector<Export::Value>{{"Font", kRegSz, "Serif"}}));
     EXPECT_EQ(notices, std::vector<std::string>{"The settings file \"" + registry.FilePath().string() +
-                                                "\" could not be read; it was kept as \"" + (folder / entries[1]).string() +
-                                                "\" and a new one was started."});
+                                                "\" could not be read; it was kept as \"" +
+                                                (folder / entries[1]).string() + "\" and a new one was started."});
 }
 
 TEST_F(RegistryFileTest, BrokenFilesKeptInTheSameSecondGetTheirOwnNames)
@@ -302,21 +303,22 @@ TEST_P(RegistryFileLinkTest, WritesThroughToTheTargetAndTheLinkStays)
     EXPECT_EQ(StoreFiles(target.parent_path()), std::vector<std::string>{"pictavelo.reg"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, RegistryFileLinkTest,
-    testing::Values(LinkedStore{"Absolute", [](const fs::path& storeFile,
-                                               const fs::path& target) { fs::create_symlink(target, storeFile); }},
-                    LinkedStore{"Relative",
-                                [](const fs::path& storeFile, const fs::path&) {
-                                    fs::create_symlink("../../dotfiles/pictavelo.reg", storeFile);
-                                }},
-                    LinkedStore{"LinkToALink",
-                                [](const fs::path& storeFile, const fs::path& target) {
-                                    const auto middle = storeFile.parent_path() / "middle.reg";
-                                    fs::create_symlink(target, middle);
-                                    fs::create_symlink("middle.reg", storeFile);
-                                }}),
-    [](const testing::TestParamInfo<LinkedStore>& info) { return std::string(info.param.form); });
+INSTANTIATE_TEST_SUITE_P(Links, RegistryFileLinkTest,
+                         testing::Values(LinkedStore{"Absolute",
+                                                     [](const fs::path& storeFile, const fs::path& target) {
+                                                         fs::create_symlink(target, storeFile);
+                                                     }},
+                                         LinkedStore{"Relative",
+                                                     [](const fs::path& storeFile, const fs::path&) {
+                                                         fs::create_symlink("../../dotfiles/pictavelo.reg", storeFile);
+                                                     }},
+                                         LinkedStore{"LinkToALink",
+                                                     [](const fs::path& storeFile, const fs::path& target) {
+                                                         const auto middle = storeFile.parent_path() / "middle.reg";
+                                                         fs::create_symlink(target, middle);
+                                                         fs::create_symlink("middle.reg", storeFile);
+                                                     }}),
+                         [](const testing::TestParamInfo<LinkedStore>& info) { return std::string(info.param.form); });
 
 class RegistryFileModeTest : public RegistryFileTest, public testing::WithParamInterface<unsigned> {};
 
@@ -354,7 +356,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, RegistryFileReadOnlyTest, testing::Values(0444u,
 TEST_F(RegistryFileTest, AReadOnlyTargetOfALinkIsNotWritten)
 {
     const auto target = temp.Path() / "dotfiles" / "pictavelo.reg";
-    const std::string stored = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\r\n";
+    const std::string stored =
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]\r\n";
     WriteFile(target, stored);
     fs::permissions(target, fs::perms(0444));
     fs::create_directories(folder);

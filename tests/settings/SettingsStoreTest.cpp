@@ -7,8 +7,8 @@
 
 #include "TestHelpers.h"
 #include "platform/PathText.h"
-#include "settings/RegistryExportFormat.h"
 #include "platform/posix/RegistryFile.h"
+#include "settings/RegistryExportFormat.h"
 #include "settings/SettingsStore.h"
 
 namespace pictavelo {
@@ -120,8 +120,8 @@ protected:
     std::vector<Export::Value> ChosenValuesWith(const Export::Value& replacement) const
     {
         auto values = ChosenValues(0);
-        std::ranges::replace_if(values, [&](const Export::Value& value) { return value.name == replacement.name; },
-                                replacement);
+        std::ranges::replace_if(
+            values, [&](const Export::Value& value) { return value.name == replacement.name; }, replacement);
         return values;
     }
 
@@ -242,7 +242,9 @@ TEST_P(SettingsStoreMissingValueTest, IsWrittenAloneWhileTheOthersLoad)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachValue, SettingsStoreMissingValueTest, testing::ValuesIn(kStoredSettings),
-                         [](const testing::TestParamInfo<StoredSetting>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<StoredSetting>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class SettingsStoreLongTextTest : public SettingsStoreTest, public testing::WithParamInterface<std::size_t> {};
 
@@ -502,7 +504,8 @@ protected:
     {
         ASSERT_EQ(messages.shown.size(), kDesignValues);
         for (const auto& message : messages.shown) {
-            EXPECT_EQ(message.text, "Error Opening Registry Key Entry:\r\nKey/Path=SOFTWARE\\Pictavelo\r\nDLL Returned=5");
+            EXPECT_EQ(message.text,
+                      "Error Opening Registry Key Entry:\r\nKey/Path=SOFTWARE\\Pictavelo\r\nDLL Returned=5");
             EXPECT_EQ(message.caption, "ODBC Registry");
             EXPECT_EQ(message.icon, MessageIcon::Warning);
         }
@@ -541,13 +544,13 @@ TEST_P(SettingsStoreNoRightsTest, TheTipsCheckBoxFailsSilently)
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SettingsStoreNoRightsTest,
-    testing::Values(
-        UnreachableStore{"FolderIsAFile", [](const fs::path& storeFolder) { WriteFile(storeFolder, "not a folder"); }},
-        UnreachableStore{"ReadOnlyFolder",
-                         [](const fs::path& storeFolder) {
-                             fs::create_directories(storeFolder);
-                             fs::permissions(storeFolder, fs::perms::owner_read | fs::perms::owner_exec);
-                         }}),
+    testing::Values(UnreachableStore{"FolderIsAFile",
+                                     [](const fs::path& storeFolder) { WriteFile(storeFolder, "not a folder"); }},
+                    UnreachableStore{"ReadOnlyFolder",
+                                     [](const fs::path& storeFolder) {
+                                         fs::create_directories(storeFolder);
+                                         fs::permissions(storeFolder, fs::perms::owner_read | fs::perms::owner_exec);
+                                     }}),
     [](const testing::TestParamInfo<UnreachableStore>& info) { return std::string(info.param.fault); });
 
 // A registry whose answers a test chooses, for failures a real store cannot be made to show.
@@ -565,7 +568,8 @@ public:
         std::ranges::copy(data, buffer.begin());
         return {kErrorSuccess, type, data.size()};
     }
-    RegistryStatus SetValue(RegistryKey, std::string_view valueName, RegistryValueType type, std::string_view data) override
+    RegistryStatus SetValue(RegistryKey, std::string_view valueName, RegistryValueType type,
+                            std::string_view data) override
     {
         if (failure) throw std::runtime_error(failure);
         if (setStatus == kErrorSuccess) values[std::string(valueName)] = {type, std::string(data)};
@@ -631,7 +635,8 @@ TEST_F(SettingsStoreRoutinesTest, SetNeverCreatesTheKeyButCreateDoes)
     registry.openStatus = kErrorFileNotFound;
     EXPECT_FALSE(Set(kRegDword, std::uint32_t(7)));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Error Opening Registry Key Entry:\r\nKey/Path=SOFTWARE\\Pictavelo\r\nDLL Returned=2");
+    EXPECT_EQ(messages.shown[0].text,
+              "Error Opening Registry Key Entry:\r\nKey/Path=SOFTWARE\\Pictavelo\r\nDLL Returned=2");
     EXPECT_TRUE(registry.values.empty());
 
     EXPECT_TRUE(Create(kRegDword, std::uint32_t(7)));

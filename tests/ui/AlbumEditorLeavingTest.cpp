@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebEngineLoadingInfo>
 
 #include "AlbumBench.h"
 #include "EditorBench.h"
@@ -45,7 +46,21 @@ private slots:
         QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
         QVERIFY(bench.SetCaption("Changed"));
         bench.harness.messages.AnswerThreeWay(answer);
-        QSignalSpy navigations(&bench.Shown(), &BrowserPage::beforeNavigate2);
+        int navigations = 0;
+        int loadsEnded = 0;
+        QObject::connect(&bench.Shown(), &BrowserPage::beforeNavigate2, [&](BeforeNavigation&) { ++navigations; });
+        QObject::connect(&bench.Shown(), &QWebEnginePage::loadingChanged, [&](const QWebEngineLoadingInfo& loading) {
+            if (loading.status() != QWebEngineLoadingInfo::LoadStartedStatus) ++loadsEnded;
+        });
+        // A message box stays up while the user reads it, by when the browser has dropped the
+        // link's navigation, which the editor refused, and the page has dealt with that too; the
+        // editor sends the page there anew only after the answer. The scripted answer waits for
+        // the navigation's end and then for a round trip to the page.
+        if (way == "link")
+            bench.harness.messages.WhileAsking([&] {
+                EventLoop::RunUntil([&] { return loadsEnded > 0; });
+                InnerText(bench.Shown(), "caption");
+            });
         QSignalSpy closed(bench.editor.data(), &Edit::closed);
 
         if (way == "Close button") bench.Press("btnClose");
@@ -67,7 +82,7 @@ private slots:
             QCOMPARE(InnerText(bench.Shown(), "caption"), Text("Changed"));
             QVERIFY(bench.editor);
             QVERIFY(closed.isEmpty());
-            QCOMPARE(navigations.size(), way == "link" ? 1 : 0);
+            QCOMPARE(navigations, way == "link" ? 1 : 0);
             QCOMPARE(bench.Shown().Url(), QUrl::fromLocalFile(album.Page("Pages/Beach.htm")));
             QVERIFY(bench.editor->HasUnsavedChanges());
         }

@@ -1,6 +1,5 @@
 #include "ProbingPage.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "CoreText.h"
+#include "EventLoop.h"
 #include "generator/PageVocabulary.h"
 
 namespace albumcheck {
@@ -17,10 +17,10 @@ namespace albumcheck {
 namespace {
 
 using namespace std::chrono_literals;
+using pictavelo::test::EventLoop::RunUntil;
 
 constexpr auto kLoadPatience = 30s;
 constexpr auto kProbePatience = 10s;
-constexpr auto kPollInterval = 20ms;
 
 // What the probe script looks for on a page, by the names the pages are written with.
 QString PageNamesAsJson()
@@ -94,12 +94,12 @@ std::optional<QUrl> ProbingPage::FollowRefresh(const QUrl& url, std::chrono::mil
 {
     if (!LoadAndWait(url)) return std::nullopt;
     lastNavigation_.reset();
-    if (!WaitUntil([&] { return lastNavigation_.has_value(); }, patience)) return std::nullopt;
+    if (!RunUntil([&] { return lastNavigation_.has_value(); }, patience)) return std::nullopt;
     return lastNavigation_->url;
 }
 
-void ProbingPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
-                                           int lineNumber, const QString& sourceId)
+void ProbingPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
+                                           const QString& sourceId)
 {
     if (level != ErrorMessageLevel) return;
     scriptErrors_ << QStringLiteral("%1 (%2:%3)").arg(message, sourceId).arg(lineNumber);
@@ -111,20 +111,21 @@ bool ProbingPage::LoadAndWait(const QUrl& url)
     lastNavigation_.reset();
     load(url);
     // Only the end of this navigation counts, not that of a page it replaced.
-    WaitUntil([&] { return lastNavigation_ && SameFile(lastNavigation_->url, url); }, kLoadPatience);
+    RunUntil([&] { return lastNavigation_ && SameFile(lastNavigation_->url, url); }, kLoadPatience);
     return lastNavigation_ && SameFile(lastNavigation_->url, url) && lastNavigation_->succeeded;
 }
 
 std::optional<QString> ProbingPage::ReadReport(const QString& script)
 {
     Evaluate(script);
-    std::optional<QVariant> json;
-    WaitUntil([&] {
-        json = Evaluate("window.albumProbeReport");
-        return json && json->typeId() == QMetaType::QString;
-    }, kProbePatience);
-    if (!json || json->typeId() != QMetaType::QString) return std::nullopt;
-    return json->toString();
+    // The script may leave its report only once the page's images have loaded: it is asked
+    // for again each time an answer came without it.
+    const QDeadlineTimer deadline(kProbePatience);
+    do {
+        const auto json = Evaluate("window.albumProbeReport");
+        if (json && json->typeId() == QMetaType::QString) return json->toString();
+    } while (!deadline.hasExpired());
+    return std::nullopt;
 }
 
 std::optional<QVariant> ProbingPage::Evaluate(const QString& script)
@@ -132,18 +133,8 @@ std::optional<QVariant> ProbingPage::Evaluate(const QString& script)
     // The answer may come after we stopped waiting, so it must not land in this frame.
     auto value = std::make_shared<std::optional<QVariant>>();
     runJavaScript(script, [value](const QVariant& result) { *value = result; });
-    WaitUntil([&] { return value->has_value(); }, kProbePatience);
+    RunUntil([&] { return value->has_value(); }, kProbePatience);
     return *value;
-}
-
-bool ProbingPage::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience)
-{
-    const QDeadlineTimer deadline(patience);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, kPollInterval.count());
-    }
-    return true;
 }
 
 }  // namespace albumcheck

@@ -6,7 +6,6 @@
 #include <QWebEnginePage>
 
 #include <chrono>
-#include <functional>
 #include <optional>
 
 #include "PageReport.h"
@@ -56,8 +55,6 @@ private:
     // Runs a script on the loaded page and waits for the report it leaves.
     std::optional<QString> ReadReport(const QString& script);
     std::optional<QVariant> Evaluate(const QString& script);
-
-    static bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);
 
     QString probeScript_;
     QStringList scriptErrors_;

@@ -12,13 +12,16 @@
 #include <utility>
 #include <vector>
 
+#include "EventLoop.h"
 #include "editor/WebBrowser.h"
 
 namespace pictavelo {
 
 namespace {
 
-constexpr int kPatience = 60000;
+namespace EventLoop = test::EventLoop;
+
+using Text = std::optional<QString>;
 
 constexpr char kStartPage[] =
     "<html><head><meta name=\"pagetype\" content=\"photopage\"><title>Start</title></head>\r\n"
@@ -75,17 +78,7 @@ public:
     void Navigate(const QString& name) { Page().Navigate(std::filesystem::path(Path(name).toStdString())); }
     bool WaitForCompleted(std::size_t count)
     {
-        return QTest::qWaitFor([&] { return completed.size() >= count; }, kPatience);
-    }
-
-    // Waits for the continuation's value; empty when none came in time.
-    template <typename Read>
-    static std::optional<std::optional<QString>> Answer(Read read)
-    {
-        auto answer = std::make_shared<std::optional<std::optional<QString>>>();
-        read([answer](std::optional<QString> value) { *answer = std::move(value); });
-        if (!QTest::qWaitFor([&] { return answer->has_value(); }, kPatience)) return std::nullopt;
-        return *answer;
+        return EventLoop::RunUntil([&] { return completed.size() >= count; });
     }
 
     QTemporaryDir temp;
@@ -95,8 +88,6 @@ public:
     std::vector<QUrl> ended;  // every load that ended, also those stopped before they completed
     std::vector<Completed> completed;
 };
-
-using Text = std::optional<QString>;
 
 }  // namespace
 
@@ -151,11 +142,11 @@ private slots:
 
         if (page == "start.htm") bench.Page().runJavaScript("document.getElementById('link').click()");
 
-        QTRY_COMPARE_WITH_TIMEOUT(bench.before.size(), std::size_t(2), kPatience);
+        QVERIFY(EventLoop::RunUntil([&] { return bench.before.size() == 2; }));
         QCOMPARE(bench.before.back(), bench.Location("target.htm"));
         // A cancelled load ends as well, stopped.
-        QTRY_COMPARE_WITH_TIMEOUT(bench.ended.size(), std::size_t(2), kPatience);
-        QCOMPARE(BrowserBench::Answer([&](auto then) { bench.Page().InnerText("marker", then); }), Text(shown));
+        QVERIFY(EventLoop::RunUntil([&] { return bench.ended.size() == 2; }));
+        QCOMPARE(EventLoop::Answer<Text>([&](auto then) { bench.Page().InnerText("marker", then); }), Text(shown));
         QCOMPARE(bench.Page().Url(), bench.Location(cancel ? page : "target.htm"));
         QCOMPARE(bench.completed.size(), std::size_t(cancel ? 1 : 2));
     }
@@ -170,7 +161,8 @@ private slots:
 
         bench.Navigate("start.htm");
 
-        QTRY_COMPARE_WITH_TIMEOUT(pageType, Text("photopage"), kPatience);
+        QVERIFY(EventLoop::RunUntil([&] { return pageType.has_value(); }));
+        QCOMPARE(pageType, Text("photopage"));
         const std::vector<Completed> expected{{bench.Location("start.htm"), true}};
         QCOMPARE(bench.completed, expected);
         // The location is a file: URL, the blank of the folder's name written as %20.
@@ -208,7 +200,7 @@ private slots:
         bench.Navigate("start.htm");
         QVERIFY(bench.WaitForCompleted(1));
 
-        const auto answer = BrowserBench::Answer([&](auto then) {
+        const auto answer = EventLoop::Answer<Text>([&](auto then) {
             if (content) bench.Page().Content(element, then);
             else bench.Page().InnerText(element, then);
         });
@@ -226,10 +218,11 @@ private slots:
 
         std::optional<bool> found;
         bench.Page().SetInnerText("CAPTION", text, [&](bool wasFound) { found = wasFound; });
-        QTRY_COMPARE_WITH_TIMEOUT(found, std::optional(true), kPatience);
+        QVERIFY(EventLoop::RunUntil([&] { return found.has_value(); }));
+        QCOMPARE(found, std::optional(true));
 
-        QCOMPARE(BrowserBench::Answer([&](auto then) { bench.Page().InnerText("caption", then); }), Text(text));
-        const auto html = BrowserBench::Answer([&](auto then) { bench.Page().RootOuterHtml(then); });
+        QCOMPARE(EventLoop::Answer<Text>([&](auto then) { bench.Page().InnerText("caption", then); }), Text(text));
+        const auto html = EventLoop::Answer<Text>([&](auto then) { bench.Page().RootOuterHtml(then); });
         QVERIFY(html && *html);
         QVERIFY2(html->value().startsWith("<html>") && html->value().endsWith("</html>"), qPrintable(html->value()));
         QVERIFY2(html->value().contains(
@@ -238,7 +231,8 @@ private slots:
 
         found.reset();
         bench.Page().SetInnerText("photoname", text, [&](bool wasFound) { found = wasFound; });
-        QTRY_COMPARE_WITH_TIMEOUT(found, std::optional(false), kPatience);
+        QVERIFY(EventLoop::RunUntil([&] { return found.has_value(); }));
+        QCOMPARE(found, std::optional(false));
     }
 
     void theRootKeepsTheImageSizesTheFileGave()
@@ -246,10 +240,10 @@ private slots:
         BrowserBench bench;
         bench.Navigate("sizing.htm");
         QVERIFY(bench.WaitForCompleted(1));
-        QTRY_COMPARE_WITH_TIMEOUT(BrowserBench::Answer([&](auto then) { bench.Page().InnerText("marker", then); }),
-                                  Text("Sized"), kPatience);
+        // The page's load event has run by the time its navigation completes.
+        QCOMPARE(EventLoop::Answer<Text>([&](auto then) { bench.Page().InnerText("marker", then); }), Text("Sized"));
 
-        const auto html = BrowserBench::Answer([&](auto then) { bench.Page().RootOuterHtml(then); });
+        const auto html = EventLoop::Answer<Text>([&](auto then) { bench.Page().RootOuterHtml(then); });
 
         QVERIFY(html && *html);
         QVERIFY2(html->value().contains(R"(<img id="free" src="none.jpg"><img id="given" src="none.jpg" width="40">)"),

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "EventLoop.h"
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
@@ -96,10 +97,10 @@ void LookAtPreview(QDialog& dialog, Seen& seen)
     if (shown.fileName() != "preview.htm") seen.files << "shown: " + shown.fileName();
     std::optional<QString> html;
     page.RootOuterHtml([&](const std::optional<QString>& text) { html = text.value_or("(no document)"); });
-    if (QTest::qWaitFor([&] { return html.has_value(); }, kPatience)) seen.html = *html;
+    if (EventLoop::RunUntil([&] { return html.has_value(); })) seen.html = *html;
     auto& browser = preview->Browser();
-    seen.coversWindow = QTest::qWaitFor(
-        [&] { return browser.geometry() == preview->rect() && preview->rect().width() > 588; }, kPatience);
+    seen.coversWindow =
+        EventLoop::RunUntil([&] { return browser.geometry() == preview->rect() && preview->rect().width() > 588; });
     preview->close();
 }
 

@@ -11,6 +11,7 @@ void ScriptedMessages::Show(const Message& message)
 bool ScriptedMessages::AskYesNo(const Message& question)
 {
     questions_.push_back(question);
+    if (whileAsking_) whileAsking_();
     if (answers_.empty()) return true;
     const bool answer = answers_.front();
     answers_.pop_front();
@@ -20,6 +21,7 @@ bool ScriptedMessages::AskYesNo(const Message& question)
 Answer ScriptedMessages::AskYesNoCancel(const Message& question)
 {
     questions_.push_back(question);
+    if (whileAsking_) whileAsking_();
     if (threeWayAnswers_.empty()) return Answer::Yes;
     const auto answer = threeWayAnswers_.front();
     threeWayAnswers_.pop_front();

@@ -21,6 +21,9 @@ public:
     void AnswerThreeWay(pictavelo::Answer answer) { threeWayAnswers_.push_back(answer); }
     // Called with each message as it is shown, to look at the window at that moment.
     void OnShow(std::function<void(const Message&)> look) { look_ = std::move(look); }
+    // Runs while each question is up, before it is answered, as the event loop runs while a
+    // message box waits for the user.
+    void WhileAsking(std::function<void()> wait) { whileAsking_ = std::move(wait); }
 
     const std::vector<Message>& Shown() const { return shown_; }
     const std::vector<Message>& Questions() const { return questions_; }
@@ -33,6 +36,7 @@ private:
     std::deque<bool> answers_;
     std::deque<pictavelo::Answer> threeWayAnswers_;
     std::function<void(const Message&)> look_;
+    std::function<void()> whileAsking_;
 };
 
 }  // namespace pictavelo::test

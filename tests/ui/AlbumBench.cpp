@@ -1,0 +1,64 @@
+#include "AlbumBench.h"
+
+#include <QDir>
+#include <QImage>
+
+#include "ScriptedMessages.h"
+#include "TestFiles.h"
+#include "generator/CreateAlbumCommand.h"
+
+namespace pictavelo::test {
+
+namespace {
+
+class NoProgress final : public ProgressReporter {
+public:
+    void ShowProgressDisplay() override {}
+    void Report(const WalkProgress&) override {}
+    void HideProgressDisplay() override {}
+};
+
+void MakePhoto(const QString& path, int width, int height, Qt::GlobalColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!image.save(path, "JPG")) qFatal("Cannot write a photo");
+}
+
+}  // namespace
+
+AlbumBench::AlbumBench(const QString& albumFolder)
+{
+    MakePhoto(Photos() + "/Holiday/Beach.jpg", 2400, 1800, Qt::darkCyan);
+    MakePhoto(Photos() + "/Holiday/Hills.jpg", 320, 240, Qt::darkGreen);
+    photoTree = TestFiles::FilesUnder(Photos());
+    AlbumSettings settings;
+    settings.AlbumTitle = "Our Holiday";
+    settings.PhotosFolder = Photos().toStdString();
+    settings.SetAlbumPath(QDir(temp.path()).filePath(albumFolder + "/album.htm").toStdString());
+    settings.Design.Font = "Sans-serif";
+    ScriptedMessages quiet;
+    NoProgress progress;
+    const auto result = CreateAlbumCommand(quiet, progress, PICTAVELO_PROGRAM_FOLDER).Run(settings);
+    if (result.outcome != CreateAlbumResult::Outcome::Created) qFatal("The test's album was not made");
+    album = QString::fromStdString(settings.AlbumPath()).section('/', 0, -2);
+    asMade = TestFiles::FilesUnder(album);
+}
+
+QString AlbumBench::Photos() const { return QDir(temp.path()).filePath("photos"); }
+
+QString AlbumBench::Page(const QString& relative) const { return album + "/" + relative; }
+
+QStringList AlbumBench::Changed() const
+{
+    QStringList changed;
+    const auto now = TestFiles::FilesUnder(album);
+    for (auto file = now.begin(); file != now.end(); ++file)
+        if (asMade.value(file.key()) != file.value()) changed << file.key();
+    for (const auto& gone : asMade.keys())
+        if (!now.contains(gone)) changed << gone;
+    return changed;
+}
+
+}  // namespace pictavelo::test

@@ -1,0 +1,250 @@
+// The album editor's Caption, Title and Save: what they change on the photo page and its
+// slide-show twin, what Save writes and where, and what it leaves alone. Every album is made
+// in the test by the core's Create Album; every wait ends as soon as what it waits for has
+// happened.
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "AlbumBench.h"
+#include "EditorBench.h"
+#include "EventLoop.h"
+#include "TestFiles.h"
+#include "Text.h"
+#include "editor/WebBrowser.h"
+
+namespace pictavelo::test {
+
+namespace {
+
+const Message kCannotSaveMessage{"Sorry, the file can't be saved\r\nto this destination.", "Pictavelo",
+                                 MessageIcon::Warning};
+
+// The photo's image tag as a page's text has it.
+QString PhotoTag(const QByteArray& page)
+{
+    return QRegularExpression(R"(<img id="photo"[^>]*>)").match(QString::fromLatin1(page)).captured();
+}
+
+// The width the photo is shown at; nothing when the page gave no answer in time.
+std::optional<int> PhotoWidth(BrowserPage& page)
+{
+    return EventLoop::Answer<int>([&](auto then) {
+        page.runJavaScript("document.getElementById('photo').width",
+                           [then](const QVariant& value) { then(value.toInt()); });
+    });
+}
+
+// Loads a saved page into a browser of its own, as it is opened again later.
+bool LoadInto(WebBrowser& reader, const QString& page)
+{
+    QSignalSpy loaded(&reader.Page(), &BrowserPage::navigateComplete2);
+    reader.Page().Navigate(std::filesystem::path(page.toStdString()));
+    return EventLoop::RunUntil([&] { return !loaded.isEmpty(); });
+}
+
+}  // namespace
+
+class AlbumEditorSavingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void captionAndTitleAskOnPhotoPagesOnlyAndSaveDoesNothingElsewhere_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("home page") << "album.htm";
+        QTest::newRow("list page") << "Sections/Holiday.htm";
+        QTest::newRow("thumbnail page") << "Sections/HolidayTN.htm";
+    }
+    void captionAndTitleAskOnPhotoPagesOnlyAndSaveDoesNothingElsewhere()
+    {
+        QFETCH(QString, page);
+        AlbumBench album;
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page(page)));
+
+        QCOMPARE(bench.Save(), std::optional(false));
+        bench.Press("btnCaption");
+        bench.Press("btnTitle");
+
+        QCOMPARE(bench.harness.messages.ShownTexts(),
+                 std::vector<std::string>({"You can only change the caption on a photo page.",
+                                           "You can only change the title on a photo page."}));
+        QCOMPARE(bench.harness.messages.Shown().front().icon, MessageIcon::Information);
+        QCOMPARE(bench.harness.dialogs.Requests().size(), std::size_t(1));  // the Open Album dialog
+        QCOMPARE(album.Changed(), QStringList());
+    }
+
+    void aSavedCaptionAndTitleReachBothPagesButNotTheSections()
+    {
+        AlbumBench album;
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        // Text as typed: markup, quotes and a line break, and letters beyond ASCII.
+        const QString caption = "Caf\u00e9 <b>& \"cr\u00e8me\"</b> at 5 < 6\nsecond line \u6771";
+        const QString title = "Beach at dusk, \u00e9t\u00e9";
+
+        QVERIFY(bench.SetCaption(caption));
+        QCOMPARE(Q(bench.harness.dialogs.LastRequest().text), "");
+        bench.harness.dialogs.AnswerInput(title.toStdString());
+        bench.Press("btnTitle");
+        // The title goes into both pages as the input box returns; they answer in order.
+        QVERIFY(EventLoop::RunUntil([&] { return bench.harness.dialogs.Requests().size() == 3; }));
+        QCOMPARE(InnerText(bench.Hidden(), "photoname"), Text(title));
+        const auto request = bench.harness.dialogs.LastRequest();
+        QCOMPARE(Q(request.prompt), "Photograph Title");
+        QCOMPARE(Q(request.properties.DialogTitle), "Pictavelo");
+        QCOMPARE(Q(request.text), "Beach");
+        QCOMPARE(InnerText(bench.Shown(), "photoname"), Text(title));
+        QVERIFY(bench.editor->HasUnsavedChanges());
+
+        QCOMPARE(bench.Save(), std::optional(true));
+
+        QVERIFY(!bench.editor->HasUnsavedChanges());
+        QVERIFY(bench.harness.messages.Shown().empty());
+        QCOMPARE(album.Changed(), QStringList({"Pages/Beach$H.htm", "Pages/Beach.htm"}));
+        QCOMPARE(TestFiles::FilesUnder(album.Photos()), album.photoTree);
+        WebBrowser reader;
+        for (const auto& page : {album.Page("Pages/Beach.htm"), album.Page("Pages/Beach$H.htm")}) {
+            const auto text = TestFiles::Read(page);
+            QVERIFY2(text.endsWith("</html>\r\n") && !text.endsWith("\r\n\r\n"), text.right(20).constData());
+            QVERIFY2(std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }), page.toUtf8());
+            QVERIFY(LoadInto(reader, page));
+            QCOMPARE(InnerText(reader.Page(), "caption"), Text(caption));
+            QCOMPARE(InnerText(reader.Page(), "photoname"), Text(title));
+        }
+        // The slide show still runs from the saved twin.
+        QVERIFY(TestFiles::Read(album.Page("Pages/Beach$H.htm")).contains("slideshowpage"));
+    }
+
+    void anEmptyTitleAnswerLeavesTheTitle_data()
+    {
+        QTest::addColumn<std::optional<std::string>>("answer");
+        QTest::newRow("emptied") << std::optional<std::string>("");
+        QTest::newRow("cancelled") << std::optional<std::string>();
+    }
+    void anEmptyTitleAnswerLeavesTheTitle()
+    {
+        QFETCH(std::optional<std::string>, answer);
+        AlbumBench album;
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        bench.harness.dialogs.AnswerInput(answer);
+
+        bench.Press("btnTitle");
+        QVERIFY(EventLoop::RunUntil([&] { return bench.harness.dialogs.Requests().size() == 2; }));
+
+        QCOMPARE(InnerText(bench.Shown(), "photoname"), Text("Beach"));
+        QCOMPARE(InnerText(bench.Hidden(), "photoname"), Text("Beach"));
+        QVERIFY(!bench.editor->HasUnsavedChanges());
+    }
+
+    void aCaptionWindowClosedOtherwiseLeavesTheCaption()
+    {
+        AlbumBench album;
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.SetCaption("First"));
+        bench.harness.dialogs.AnswerCaption(std::nullopt);
+
+        bench.Press("btnCaption");
+        QVERIFY(EventLoop::RunUntil([&] { return bench.harness.dialogs.Requests().size() == 3; }));
+
+        // The second opening starts with the first's caption, not yet saved.
+        QCOMPARE(Q(bench.harness.dialogs.LastRequest().text), "First");
+        QCOMPARE(InnerText(bench.Shown(), "caption"), Text("First"));
+    }
+
+    void anAlbumSavesToItsOwnFilesWhateverItsFolderIsNamed_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("number sign and percent") << "My #1 album 100%";
+        QTest::newRow("an escape's own text") << "a%20b %23c";
+        QTest::newRow("ampersand and quote") << "Tom & Jerry's";
+        QTest::newRow("letters beyond ASCII") << "\u00c9t\u00e9 \u00e0 Z\u00fcrich";
+    }
+    void anAlbumSavesToItsOwnFilesWhateverItsFolderIsNamed()
+    {
+        QFETCH(QString, folder);
+        AlbumBench album(folder);
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        QVERIFY(bench.SetCaption("Saved here"));
+
+        QCOMPARE(bench.Save(), std::optional(true));
+
+        QCOMPARE(album.Changed(), QStringList({"Pages/Beach$H.htm", "Pages/Beach.htm"}));
+        QStringList expected{folder, "photos"};
+        expected.sort();
+        QCOMPARE(QDir(album.temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name), expected);
+        QVERIFY(TestFiles::Read(album.Page("Pages/Beach.htm")).contains("Saved here"));
+        QVERIFY(TestFiles::Read(album.Page("Pages/Beach$H.htm")).contains("Saved here"));
+    }
+
+    void aPageThatCannotBeWrittenIsLeftAsItWas_data()
+    {
+        QTest::addColumn<QString>("readOnly");
+        QTest::addColumn<QStringList>("changed");
+        QTest::newRow("photo page") << "Pages/Beach.htm" << QStringList();
+        // The photo page is written first and stays written.
+        QTest::newRow("slide-show twin") << "Pages/Beach$H.htm" << QStringList({"Pages/Beach.htm"});
+    }
+    void aPageThatCannotBeWrittenIsLeftAsItWas()
+    {
+        QFETCH(QString, readOnly);
+        QFETCH(QStringList, changed);
+        AlbumBench album;
+        QFile::setPermissions(album.Page(readOnly), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        QVERIFY(bench.SetCaption("Not for this page"));
+
+        QCOMPARE(bench.Save(), std::optional(false));
+
+        QCOMPARE(bench.harness.messages.Shown().size(), std::size_t(1));
+        QCOMPARE(bench.harness.messages.Shown().front(), kCannotSaveMessage);
+        QCOMPARE(album.Changed(), changed);
+        QCOMPARE(InnerText(bench.Shown(), "caption"), Text("Not for this page"));
+    }
+
+    void theSavedPageKeepsThePhotoAsTheFileHadIt()
+    {
+        AlbumBench album;
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        // The page has fitted the photo to the screen it is shown on: its load event has run
+        // once the page has been taken in.
+        const auto fitted = PhotoWidth(bench.Shown());
+        QVERIFY(fitted && *fitted > 0 && *fitted < 2400);
+        QVERIFY(bench.SetCaption("Fitted"));
+
+        QCOMPARE(bench.Save(), std::optional(true));
+
+        for (const auto& page : {QString("Pages/Beach.htm"), QString("Pages/Beach$H.htm")}) {
+            const auto tag = PhotoTag(TestFiles::Read(album.Page(page)));
+            QCOMPARE(tag, PhotoTag(album.asMade.value(page)));
+            QVERIFY(!tag.isEmpty());
+        }
+        // Opened again, the page fits the photo to the screen it is shown on, from the photo's size.
+        WebBrowser reader;
+        QVERIFY(LoadInto(reader, album.Page("Pages/Beach.htm")));
+        QCOMPARE(PhotoWidth(reader.Page()), fitted);
+    }
+};
+
+}  // namespace pictavelo::test
+
+QTEST_MAIN(pictavelo::test::AlbumEditorSavingTest)
+#include "AlbumEditorSavingTest.moc"

@@ -85,8 +85,8 @@ void AlbumChecker::Crawl(const PageChecks& pageChecks)
         for (const auto& reference : report.references) {
             const auto target = AlbumLayout::LocalPath(reference.url);
             reachedFiles_.insert(target);
-            const bool followed = reference.kind == PageReference::Kind::Link ||
-                                  reference.kind == PageReference::Kind::Refresh;
+            const bool followed =
+                reference.kind == PageReference::Kind::Link || reference.kind == PageReference::Kind::Refresh;
             if (followed && layout_.Contains(target) && IsPage(target) && AlbumLayout::IsFile(reference.url) &&
                 !queued.contains(target)) {
                 queued.insert(target);
@@ -101,10 +101,8 @@ void AlbumChecker::Crawl(const PageChecks& pageChecks)
 void AlbumChecker::Count(const PageReport& report)
 {
     for (const auto& reference : report.references) {
-        if (reference.kind == PageReference::Kind::Image)
-            ++totals_.images;
-        else
-            ++totals_.links;
+        if (reference.kind == PageReference::Kind::Image) ++totals_.images;
+        else ++totals_.links;
     }
     if (report.background && !report.background->url.isEmpty()) ++totals_.images;
 }
@@ -125,8 +123,7 @@ void AlbumChecker::CheckRefreshesInBrowser(const QStringList& slides)
                           layout_.Relative(expected));
         else if (AlbumLayout::LocalPath(*reached) != expected)
             failures_.Add(layout_.Relative(slide), "the browser's refresh went elsewhere",
-                          QStringLiteral("%1, the page names %2")
-                              .arg(reached->toString(), layout_.Relative(expected)));
+                          QStringLiteral("%1, the page names %2").arg(reached->toString(), layout_.Relative(expected)));
     }
 }
 
@@ -159,7 +156,8 @@ void AlbumChecker::CheckPagesAreAscii()
         if (!entry->is_regular_file() || (extension != ".htm" && extension != ".css")) continue;
         std::ifstream file(entry->path(), std::ios::binary);
         const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        const auto beyond = std::find_if(content.begin(), content.end(), [](char c) { return (unsigned char)c > 0x7F; });
+        const auto beyond =
+            std::find_if(content.begin(), content.end(), [](char c) { return (unsigned char)c > 0x7F; });
         if (beyond != content.end())
             failures_.Add(layout_.Relative(QFile::decodeName(entry->path().c_str())), "holds a byte beyond ASCII",
                           QStringLiteral("at offset %1").arg(beyond - content.begin()));

@@ -2,9 +2,9 @@
 
 #include <QHash>
 #include <QSet>
-#include <QUrl>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <map>
 
@@ -25,8 +25,8 @@ class AlbumChecker {
 public:
     struct Totals {
         int pages = 0;
-        int links = 0;  // links, refresh targets, style sheets and sounds
-        int images = 0; // images and photo backgrounds
+        int links = 0;       // links, refresh targets, style sheets and sounds
+        int images = 0;      // images and photo backgrounds
         int thumbnails = 0;  // thumbnail files of thumbnail pages' cells
     };
 
@@ -50,7 +50,7 @@ private:
     FailureLog failures_;
     Totals totals_;
     std::map<QString, PageReport> reports_;  // by page path
-    QHash<QString, QUrl> addresses_;          // by page path: the address the pages link it by
+    QHash<QString, QUrl> addresses_;         // by page path: the address the pages link it by
     QSet<QString> reachedFiles_;
 };
 

@@ -13,7 +13,8 @@ namespace albumcheck {
 AlbumLayout::AlbumLayout(const QString& homePagePath)
 {
     const QFileInfo home(homePagePath);
-    homePage_ = home.canonicalFilePath().isEmpty() ? QDir::cleanPath(home.absoluteFilePath()) : home.canonicalFilePath();
+    homePage_ =
+        home.canonicalFilePath().isEmpty() ? QDir::cleanPath(home.absoluteFilePath()) : home.canonicalFilePath();
     folder_ = QFileInfo(homePage_).path();
 }
 
@@ -23,10 +24,7 @@ QString AlbumLayout::StyleSheet() const
     return folder_ + '/' + FromCore(Vocabulary::Folder::kStyles) + '/' + FromCore(Vocabulary::kStyleSheet);
 }
 
-bool AlbumLayout::Contains(const QString& path) const
-{
-    return path.startsWith(folder_ + '/');
-}
+bool AlbumLayout::Contains(const QString& path) const { return path.startsWith(folder_ + '/'); }
 
 bool AlbumLayout::IsIn(const QString& path, const QString& subfolder) const
 {

@@ -7,7 +7,7 @@
 namespace albumcheck {
 
 struct CheckFailure {
-    QString page;    // album-relative path of the page (or file) at fault
+    QString page;  // album-relative path of the page (or file) at fault
     QString what;
     QString target;  // the reference or value concerned, when there is one
 };

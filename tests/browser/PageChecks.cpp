@@ -82,10 +82,10 @@ PageChecks::PageChecks(const AlbumLayout& layout, const AlbumExpectations& expec
         const auto selector = QStringLiteral(".%1").arg(FromCore(probe.className));
         const auto declared = styleSheet->Value(selector, probe.property);
         const QColor colour(declared.value_or(QString()));
-        if (colour.isValid())
-            expectedStyles_.insert(StyleKey(probe), ComputedColour(colour));
+        if (colour.isValid()) expectedStyles_.insert(StyleKey(probe), ComputedColour(colour));
         else
-            failures_.Add(layout_.Relative(layout_.StyleSheet()), "no colour declared", selector + ' ' + probe.property);
+            failures_.Add(layout_.Relative(layout_.StyleSheet()), "no colour declared",
+                          selector + ' ' + probe.property);
     }
 }
 
@@ -104,11 +104,10 @@ void PageChecks::CheckReference(const QString& page, const PageReference& refere
 {
     const auto kind = KindName(reference.kind);
     const auto path = AlbumLayout::LocalPath(reference.url);
-    const auto target = QStringLiteral("\"%1\" -> %2").arg(reference.raw, path.isEmpty() ? reference.url.toString() : layout_.Relative(path));
-    if (path.isEmpty() || !layout_.Contains(path))
-        failures_.Add(page, kind + " leads out of the album folder", target);
-    else if (!AlbumLayout::IsFile(reference.url))
-        failures_.Add(page, kind + " file is missing", target);
+    const auto target = QStringLiteral("\"%1\" -> %2")
+                            .arg(reference.raw, path.isEmpty() ? reference.url.toString() : layout_.Relative(path));
+    if (path.isEmpty() || !layout_.Contains(path)) failures_.Add(page, kind + " leads out of the album folder", target);
+    else if (!AlbumLayout::IsFile(reference.url)) failures_.Add(page, kind + " file is missing", target);
     else if (reference.kind == PageReference::Kind::Image && !reference.loaded)
         failures_.Add(page, "image did not decode", target);
     else if (reference.kind == PageReference::Kind::StyleSheet && !reference.loaded)
@@ -118,12 +117,12 @@ void PageChecks::CheckReference(const QString& page, const PageReference& refere
 void PageChecks::CheckPageType(const QString& pagePath, const PageReport& report) const
 {
     QStringList allowed;
-    if (pagePath == layout_.HomePage())
-        allowed = {FromCore(PageType::kHome)};
+    if (pagePath == layout_.HomePage()) allowed = {FromCore(PageType::kHome)};
     else if (layout_.IsIn(pagePath, FromCore(Vocabulary::Folder::kSections)))
         allowed = {FromCore(PageType::kList), FromCore(PageType::kThumbnails)};
     else if (layout_.IsIn(pagePath, FromCore(Vocabulary::Folder::kPages)))
-        allowed = {FromCore(Vocabulary::IsSlideShowPage(pagePath.toStdString()) ? PageType::kSlideShow : PageType::kPhoto)};
+        allowed = {
+            FromCore(Vocabulary::IsSlideShowPage(pagePath.toStdString()) ? PageType::kSlideShow : PageType::kPhoto)};
     else {
         failures_.Add(layout_.Relative(pagePath), "page lies outside the Sections and Pages folders");
         return;
@@ -138,10 +137,10 @@ void PageChecks::CheckTitle(const QString& page, const PageReport& report) const
     if (!expected_.title) return;
     if (report.title != *expected_.title)
         failures_.Add(page, "page title differs from the album title", QStringLiteral("\"%1\"").arg(report.title));
-    if (!report.titleParagraph)
-        failures_.Add(page, "no title paragraph");
+    if (!report.titleParagraph) failures_.Add(page, "no title paragraph");
     else if (*report.titleParagraph != *expected_.title)
-        failures_.Add(page, "title paragraph differs from the album title", QStringLiteral("\"%1\"").arg(*report.titleParagraph));
+        failures_.Add(page, "title paragraph differs from the album title",
+                      QStringLiteral("\"%1\"").arg(*report.titleParagraph));
 }
 
 void PageChecks::CheckStyles(const QString& page, const PageReport& report) const
@@ -172,10 +171,8 @@ void PageChecks::CheckBackground(const QString& page, const PageReport& report) 
     else if (expected_.backgroundImageName && QFileInfo(path).fileName() != *expected_.backgroundImageName)
         failures_.Add(page, "background image is not the chosen one",
                       QStringLiteral("%1, expected Bitmaps/%2").arg(target, *expected_.backgroundImageName));
-    if (!AlbumLayout::IsFile(background.url))
-        failures_.Add(page, "background image file is missing", target);
-    else if (!background.loaded)
-        failures_.Add(page, "background image did not load", target);
+    if (!AlbumLayout::IsFile(background.url)) failures_.Add(page, "background image file is missing", target);
+    else if (!background.loaded) failures_.Add(page, "background image did not load", target);
 }
 
 void PageChecks::CheckPhotoSize(const QString& page, const PageReport& report) const

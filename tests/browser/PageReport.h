@@ -14,17 +14,17 @@ struct PageReference {
     enum class Kind { Link, Refresh, Image, StyleSheet, Embed };
 
     Kind kind = Kind::Link;
-    QString raw;   // the attribute text as written in the page
-    QUrl url;      // what the browser made of it against the page's address
-    QString text;  // link text, for links
+    QString raw;          // the attribute text as written in the page
+    QUrl url;             // what the browser made of it against the page's address
+    QString text;         // link text, for links
     bool loaded = false;  // images: decoded; style sheets: parsed
 };
 
 // An image inside a link, as each cell of a thumbnail page holds one.
 struct LinkedImage {
-    QUrl link;   // where the link leads
-    QString raw; // the image's attribute text as written in the page
-    QUrl url;    // what the browser made of it
+    QUrl link;    // where the link leads
+    QString raw;  // the image's attribute text as written in the page
+    QUrl url;     // what the browser made of it
 };
 
 // The photo of a photo, slide-show or home page, measured after the page's own script ran.
@@ -51,11 +51,11 @@ struct PageReport {
     std::optional<QString> titleParagraph;
     QString pageType;
     std::vector<PageReference> references;
-    std::vector<LinkedImage> linkedImages;  // only on thumbnail pages
+    std::vector<LinkedImage> linkedImages;   // only on thumbnail pages
     QHash<QString, QString> computedStyles;  // "class property" -> computed value
     std::optional<PhotoMeasure> photo;
     std::optional<QString> photoName;
-    std::optional<QString> sectionHeading;  // the text of the first section paragraph
+    std::optional<QString> sectionHeading;      // the text of the first section paragraph
     std::optional<BackgroundImage> background;  // only on pages with a photo paragraph
 
     std::vector<const PageReference*> ReferencesOf(PageReference::Kind kind) const;

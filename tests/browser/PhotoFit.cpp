@@ -10,21 +10,16 @@ namespace {
 // Layout rounds scaled sizes to whole pixels.
 constexpr int kTolerance = 1;
 
-bool Near(double actual, double expected)
-{
-    return std::abs(actual - expected) <= kTolerance;
-}
+bool Near(double actual, double expected) { return std::abs(actual - expected) <= kTolerance; }
 
-QString Size(long width, long height)
-{
-    return QStringLiteral("%1x%2").arg(width).arg(height);
-}
+QString Size(long width, long height) { return QStringLiteral("%1x%2").arg(width).arg(height); }
 
 }  // namespace
 
 std::optional<QString> Problem(const PhotoMeasure& photo, int verticalAllowance)
 {
-    if (photo.naturalWidth <= 0 || photo.naturalHeight <= 0) return std::nullopt;  // an undecoded image is reported apart
+    if (photo.naturalWidth <= 0 || photo.naturalHeight <= 0)
+        return std::nullopt;  // an undecoded image is reported apart
 
     const double availableWidth = photo.screenWidth;
     const double availableHeight = photo.screenHeight - photo.holderTop;

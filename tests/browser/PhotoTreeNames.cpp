@@ -32,7 +32,8 @@ std::vector<ExpectedSection> ReadPhotoTreeNames(const std::string& photosFolder,
         const auto name = SectionNameOfFolder(folder);
         for (const auto& photo : lister.List(folder).photos) {
             if (PathText::Join(folder, photo) == coverPhoto) continue;
-            const auto slot = std::size_t(std::find(sectionBytes.begin(), sectionBytes.end(), name) - sectionBytes.begin());
+            const auto slot =
+                std::size_t(std::find(sectionBytes.begin(), sectionBytes.end(), name) - sectionBytes.begin());
             if (slot == sections.size()) {
                 sectionBytes.push_back(name);
                 sections.push_back({Decoded(name), {}});

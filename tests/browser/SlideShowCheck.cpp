@@ -107,9 +107,11 @@ void SlideShowCheck::CheckNeighbourLinks(const std::vector<Entry>& entries)
         if (position > 0) expected << Relative(entries[position - 1].page);
         if (position + 1 < entries.size()) expected << Relative(entries[position + 1].page);
         for (const auto& target : LinkTargets(*photoPage, PageReference::Kind::Link))
-            if (layout_.IsIn(target, FromCore(Vocabulary::Folder::kPages)) && !IsSlideShowPage(target)) linked << Relative(target);
+            if (layout_.IsIn(target, FromCore(Vocabulary::Folder::kPages)) && !IsSlideShowPage(target))
+                linked << Relative(target);
         if (linked != expected)
-            failures_.Add(Relative(entries[position].page), "Previous and Next do not lead to the neighbours in the list",
+            failures_.Add(Relative(entries[position].page),
+                          "Previous and Next do not lead to the neighbours in the list",
                           QStringLiteral("[%1], expected [%2]").arg(linked.join(", "), expected.join(", ")));
     }
 }
@@ -146,7 +148,8 @@ void SlideShowCheck::WalkChain(const QString& listPage, const QString& firstSlid
                               QStringLiteral("%1 shows %2, entry %3 shows %4")
                                   .arg(step, PhotoOf(*slidePage), Relative(photoPagePath), PhotoOf(*photoPage)));
             if (!LinkTargets(*photoPage, PageReference::Kind::Link).contains(slide))
-                failures_.Add(Relative(photoPagePath), "Start Slide Show does not open this photo's slide", Relative(slide));
+                failures_.Add(Relative(photoPagePath), "Start Slide Show does not open this photo's slide",
+                              Relative(slide));
         }
         if (!LinkTargets(*slidePage, PageReference::Kind::Link).contains(photoPagePath))
             failures_.Add(Relative(slide), "slide has no way back to its photo page", Relative(photoPagePath));

@@ -14,8 +14,8 @@ namespace albumcheck {
 
 // Checks each section as a whole, from the pages already read: its thumbnail page lists the
 // photos of its list page in the same order, every photo page carries the title its entry
-// shows and links to its neighbours in the list, and the slide show runs from the first photo through every photo of the section,
-// in list order, and then back to the home page.
+// shows and links to its neighbours in the list, and the slide show runs from the first photo through every photo of
+// the section, in list order, and then back to the home page.
 class SlideShowCheck {
 public:
     SlideShowCheck(const AlbumLayout& layout, const std::map<QString, PageReport>& reports, FailureLog& failures);

@@ -38,8 +38,12 @@ bool ShapeFits(const ImageGrid& thumbnail, int width, int height)
 ThumbnailCheck::ThumbnailCheck(ProbingPage& browser, const AlbumLayout& layout,
                                const std::map<QString, PageReport>& reports, const QHash<QString, QUrl>& addresses,
                                bool thumbnailsExpected, FailureLog& failures)
-    : browser_(browser), layout_(layout), reports_(reports), addresses_(addresses),
-      thumbnailsExpected_(thumbnailsExpected), failures_(failures)
+    : browser_(browser),
+      layout_(layout),
+      reports_(reports),
+      addresses_(addresses),
+      thumbnailsExpected_(thumbnailsExpected),
+      failures_(failures)
 {
 }
 
@@ -109,7 +113,8 @@ void ThumbnailCheck::CompareInBrowser(const QString& pagePath, const std::vector
         const auto& thumbnailReading = (*readings)[2 * i];
         const auto& photoReading = (*readings)[2 * i + 1];
         for (const auto* reading : {&thumbnailReading, &photoReading})
-            if (!reading->error.isEmpty()) failures_.Add(file, "the browser could not read the image back", reading->error);
+            if (!reading->error.isEmpty())
+                failures_.Add(file, "the browser could not read the image back", reading->error);
         // An image that did not decode is reported with its page.
         if (!thumbnailReading.grid || !photoReading.grid) continue;
         const auto& thumbnail = *thumbnailReading.grid;
@@ -119,8 +124,8 @@ void ThumbnailCheck::CompareInBrowser(const QString& pagePath, const std::vector
 
         if (!ShapeFits(thumbnail, photo.Width(), photo.Height())) {
             const bool sideways = ShapeFits(thumbnail, photo.Height(), photo.Width());
-            failures_.Add(file, sideways ? "thumbnail is turned sideways" : "thumbnail has another shape than its photo",
-                          shown);
+            failures_.Add(
+                file, sideways ? "thumbnail is turned sideways" : "thumbnail has another shape than its photo", shown);
             continue;
         }
         const auto expectedHeight = std::min(Vocabulary::kThumbnailHeight, photo.Height());
@@ -131,9 +136,10 @@ void ThumbnailCheck::CompareInBrowser(const QString& pagePath, const std::vector
         const auto difference = thumbnail.DifferenceFrom(photo);
         if (difference <= kLikenessAtMost) continue;
         const auto upsideDown = thumbnail.DifferenceFrom(photo.TurnedHalf());
-        const auto differences = QStringLiteral("colours differ from the photo's by %1, from the photo upside down by %2")
-                                     .arg(difference, 0, 'f', 1)
-                                     .arg(upsideDown, 0, 'f', 1);
+        const auto differences =
+            QStringLiteral("colours differ from the photo's by %1, from the photo upside down by %2")
+                .arg(difference, 0, 'f', 1)
+                .arg(upsideDown, 0, 'f', 1);
         failures_.Add(file,
                       upsideDown <= kLikenessAtMost ? "thumbnail is upside down"
                                                     : "thumbnail does not show its photo as the browser does",

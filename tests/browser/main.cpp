@@ -42,8 +42,8 @@ void Print(const AlbumChecker& checker)
         out << '\n';
     }
     const auto& totals = checker.Counted();
-    out << "Checked " << totals.pages << " pages, " << totals.links << " links, " << totals.images
-        << " images, " << totals.thumbnails << " thumbnails: " << checker.Failures().Entries().size() << " failures\n";
+    out << "Checked " << totals.pages << " pages, " << totals.links << " links, " << totals.images << " images, "
+        << totals.thumbnails << " thumbnails: " << checker.Failures().Entries().size() << " failures\n";
 }
 
 }  // namespace

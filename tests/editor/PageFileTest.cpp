@@ -28,26 +28,21 @@ TEST_P(PathOfLocationTest, DecodesEveryEscapeToTheNamesOwnBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Locations, PathOfLocationTest,
-    testing::Values(LocationCase{"file:///home/ann/Album/Pages/0001.htm", "/home/ann/Album/Pages/0001.htm"},
-                    LocationCase{"file:///home/ann/My%20Album/album.htm", "/home/ann/My Album/album.htm"},
-                    // Other escapes name other characters: kept as "%23" they would save to another file.
-                    LocationCase{"file:///a/Rock%20%26%20Roll%20%2325/50%25.htm", "/a/Rock & Roll #25/50%.htm"},
-                    LocationCase{"file:///a/%C3%89t%C3%A9/caf%c3%a9.htm", "/a/\xc3\x89t\xc3\xa9/caf\xc3\xa9.htm"},
-                    LocationCase{"file:///a/caf%E9.htm", "/a/caf\xe9.htm"},
-                    LocationCase{"file:///a/100%.htm", "/a/100%.htm"},
-                    LocationCase{"file:///a/b%2.htm", "/a/b%2.htm"},
-                    LocationCase{"file:///a/b%zz.htm", "/a/b%zz.htm"},
-                    // What follows the path belongs to the page, not to its file name.
-                    LocationCase{"file:///a/album.htm#top", "/a/album.htm"},
-                    LocationCase{"file:///a/album.htm?x=1", "/a/album.htm"},
-                    LocationCase{"FILE:///a/album.htm", "/a/album.htm"},
-                    LocationCase{"file://localhost/a/album.htm", "/a/album.htm"},
-                    LocationCase{"file:/a/album.htm", "/a/album.htm"},
-                    LocationCase{"file://server/share/album.htm", std::nullopt},
-                    LocationCase{"file:///a/b%00.htm", std::nullopt},
-                    LocationCase{"http://example.com/album.htm", std::nullopt},
-                    LocationCase{"about:blank", std::nullopt},
-                    LocationCase{"", std::nullopt}));
+    testing::Values(
+        LocationCase{"file:///home/ann/Album/Pages/0001.htm", "/home/ann/Album/Pages/0001.htm"},
+        LocationCase{"file:///home/ann/My%20Album/album.htm", "/home/ann/My Album/album.htm"},
+        // Other escapes name other characters: kept as "%23" they would save to another file.
+        LocationCase{"file:///a/Rock%20%26%20Roll%20%2325/50%25.htm", "/a/Rock & Roll #25/50%.htm"},
+        LocationCase{"file:///a/%C3%89t%C3%A9/caf%c3%a9.htm", "/a/\xc3\x89t\xc3\xa9/caf\xc3\xa9.htm"},
+        LocationCase{"file:///a/caf%E9.htm", "/a/caf\xe9.htm"}, LocationCase{"file:///a/100%.htm", "/a/100%.htm"},
+        LocationCase{"file:///a/b%2.htm", "/a/b%2.htm"}, LocationCase{"file:///a/b%zz.htm", "/a/b%zz.htm"},
+        // What follows the path belongs to the page, not to its file name.
+        LocationCase{"file:///a/album.htm#top", "/a/album.htm"},
+        LocationCase{"file:///a/album.htm?x=1", "/a/album.htm"}, LocationCase{"FILE:///a/album.htm", "/a/album.htm"},
+        LocationCase{"file://localhost/a/album.htm", "/a/album.htm"}, LocationCase{"file:/a/album.htm", "/a/album.htm"},
+        LocationCase{"file://server/share/album.htm", std::nullopt}, LocationCase{"file:///a/b%00.htm", std::nullopt},
+        LocationCase{"http://example.com/album.htm", std::nullopt}, LocationCase{"about:blank", std::nullopt},
+        LocationCase{"", std::nullopt}));
 
 TEST(SavedPageTest, NonAsciiTextIsWrittenByNumberAndTheLineEnds)
 {

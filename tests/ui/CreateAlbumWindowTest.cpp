@@ -87,11 +87,16 @@ private slots:
         QTest::addColumn<bool>("photos");
         QTest::addColumn<QString>("album");  // "", "beside" the photos or "inside" them
         QTest::addColumn<QString>("focus");
-        QTest::newRow("nothing filled") << "" << false << "" << "txtAlbumName";
-        QTest::newRow("all but the title") << "" << true << "beside" << "txtAlbumName";
-        QTest::newRow("no photos folder") << "Trip" << false << "beside" << "txtImagesFolder";
-        QTest::newRow("no album file") << "Trip" << true << "" << "txtDestPath";
-        QTest::newRow("album in the photos folder") << "Trip" << true << "inside" << "txtAlbumName";
+        QTest::newRow("nothing filled") << "" << false << ""
+                                        << "txtAlbumName";
+        QTest::newRow("all but the title") << "" << true << "beside"
+                                           << "txtAlbumName";
+        QTest::newRow("no photos folder") << "Trip" << false << "beside"
+                                          << "txtImagesFolder";
+        QTest::newRow("no album file") << "Trip" << true << ""
+                                       << "txtDestPath";
+        QTest::newRow("album in the photos folder") << "Trip" << true << "inside"
+                                                    << "txtAlbumName";
     }
     void theChecksRunInOrderAndFocusTheFieldToFix()
     {
@@ -103,7 +108,7 @@ private slots:
         TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
         WindowHarness harness;
         harness.Window().Start();
-        const QString albumFile = album == "inside" ? place.Photos() + "/album.htm"
+        const QString albumFile = album == "inside"   ? place.Photos() + "/album.htm"
                                   : album == "beside" ? place.AlbumFile()
                                                       : QString();
         FillAlbum(harness, title, photos ? place.Photos() : QString(), albumFile);
@@ -161,7 +166,8 @@ private slots:
         bool rowShown = false;
         QString progressText;
         harness.messages.OnShow([&](const Message&) {
-            rowShown = harness.Find<QLabel>("Label2")->isVisible() && harness.Find<QLineEdit>("txtProcessing")->isVisible();
+            rowShown =
+                harness.Find<QLabel>("Label2")->isVisible() && harness.Find<QLineEdit>("txtProcessing")->isVisible();
             progressText = harness.Find<QLineEdit>("txtProcessing")->text();
         });
 
@@ -222,9 +228,25 @@ private slots:
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", place.folder.filePath("cli-config"));
         cli.setProcessEnvironment(environment);
-        cli.start(PICTAVELO_CLI, {"create", "--title", "Sample Holiday", "--photos", photos, "--album",
-                                  place.AlbumFile("cli"), "--cover", cover, "--background", background, "--audio",
-                                  sound, "--no-loop", "--cover-only", "--font", "Serif", "--link-colour", "#00A000",
+        cli.start(PICTAVELO_CLI, {"create",
+                                  "--title",
+                                  "Sample Holiday",
+                                  "--photos",
+                                  photos,
+                                  "--album",
+                                  place.AlbumFile("cli"),
+                                  "--cover",
+                                  cover,
+                                  "--background",
+                                  background,
+                                  "--audio",
+                                  sound,
+                                  "--no-loop",
+                                  "--cover-only",
+                                  "--font",
+                                  "Serif",
+                                  "--link-colour",
+                                  "#00A000",
                                   "--thumbnails"});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
@@ -232,8 +254,8 @@ private slots:
         WindowHarness harness;
         harness.Window().Start();
         FillAlbum(harness, "Sample Holiday", photos, place.AlbumFile("window"));
-        for (const auto& [button, file] : {std::pair{"btnCoverPhoto", cover}, {"btnBackImage", background},
-                                           {"btnAudioFile", sound}}) {
+        for (const auto& [button, file] :
+             {std::pair{"btnCoverPhoto", cover}, {"btnBackImage", background}, {"btnAudioFile", sound}}) {
             harness.dialogs.AnswerFile(file.toStdString());
             harness.Click(button);
         }

@@ -51,11 +51,10 @@ private slots:
         QTest::addColumn<QString>("proposed");
         QTest::newRow("first use") << QStringList{} << "album.htm";
         QTest::newRow("after a cover photo, no album file yet") << QStringList{"cover:/p/c.jpg"} << "";
-        QTest::newRow("after a cancelled cover picker that held nothing") << QStringList{"cover:cancel"}
-                                                                          << "album.htm";
+        QTest::newRow("after a cancelled cover picker that held nothing") << QStringList{"cover:cancel"} << "album.htm";
         QTest::newRow("after an album file") << QStringList{"album:/a/trip.htm"} << "/a/trip.htm";
-        QTest::newRow("after an album file and a cover photo") << QStringList{"album:/a/trip.htm", "cover:/p/c.jpg"}
-                                                               << "/a/trip.htm";
+        QTest::newRow("after an album file and a cover photo")
+            << QStringList{"album:/a/trip.htm", "cover:/p/c.jpg"} << "/a/trip.htm";
         // The cancel leaves the proposed name in the dialog, so the next use proposes the
         // album file, which is still empty.
         QTest::newRow("after a cancelled first Save Album As") << QStringList{"album:cancel"} << "";
@@ -84,10 +83,15 @@ private slots:
         QTest::addColumn<QString>("defaultExt");
         QTest::addColumn<QString>("initDir");
         QTest::addColumn<int>("flags");
-        QTest::newRow("Save Album As") << "album" << "Save Album As" << "HTML Files|*.htm;*.html" << "htm" << "/"
-                                       << 4100;
-        QTest::newRow("background image") << "background" << "Select Background Image" << "GIF Files|*.gif" << "gif"
-                                          << QString(kProgramFolder) + "/Themes/" << 2048;
+        QTest::newRow("Save Album As") << "album"
+                                       << "Save Album As"
+                                       << "HTML Files|*.htm;*.html"
+                                       << "htm"
+                                       << "/" << 4100;
+        QTest::newRow("background image") << "background"
+                                          << "Select Background Image"
+                                          << "GIF Files|*.gif"
+                                          << "gif" << QString(kProgramFolder) + "/Themes/" << 2048;
     }
     void eachPickerSetsItsOwnDialogProperties()
     {
@@ -114,8 +118,12 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("in a folder") << "/albums/trip/album.htm" << "/albums/trip" << "album.htm";
-        QTest::newRow("in the root") << "/album.htm" << "" << "album.htm";
+        QTest::newRow("in a folder") << "/albums/trip/album.htm"
+                                     << "/albums/trip"
+                                     << "album.htm";
+        QTest::newRow("in the root") << "/album.htm"
+                                     << ""
+                                     << "album.htm";
     }
     void aChosenAlbumFileGivesItsFolderAndName()
     {
@@ -248,9 +256,12 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("photosFolder");
-        QTest::newRow("folder") << "/photos/trip" << "/photos/trip";
-        QTest::newRow("folder with separator") << "/photos/trip/" << "/photos/trip";
-        QTest::newRow("root") << "/" << "/";
+        QTest::newRow("folder") << "/photos/trip"
+                                << "/photos/trip";
+        QTest::newRow("folder with separator") << "/photos/trip/"
+                                               << "/photos/trip";
+        QTest::newRow("root") << "/"
+                              << "/";
     }
     void thePhotosFolderHasNoTrailingSeparatorButTheRoot()
     {
@@ -273,14 +284,27 @@ private slots:
         QTest::addColumn<QString>("initDir");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("startFolder");
-        QTest::newRow("the root") << "/" << "" << "~";
-        QTest::newRow("the root of the drive") << "\\" << "" << "~";
-        QTest::newRow("the root, a bare file name") << "/" << "album.htm" << "~";
-        QTest::newRow("the root, a file in a folder") << "/" << "<tmp>/albums/trip.htm" << "<tmp>/albums";
-        QTest::newRow("a folder") << "<tmp>/Themes/" << "" << "<tmp>/Themes";
-        QTest::newRow("a folder, a file in another") << "<tmp>/Themes/" << "<tmp>/albums/sky.gif" << "<tmp>/albums";
-        QTest::newRow("a folder, a file in a folder that is gone")
-            << "<tmp>/Themes/" << "<tmp>/gone/sky.gif" << "<tmp>/Themes";
+        QTest::newRow("the root") << "/"
+                                  << ""
+                                  << "~";
+        QTest::newRow("the root of the drive") << "\\"
+                                               << ""
+                                               << "~";
+        QTest::newRow("the root, a bare file name") << "/"
+                                                    << "album.htm"
+                                                    << "~";
+        QTest::newRow("the root, a file in a folder") << "/"
+                                                      << "<tmp>/albums/trip.htm"
+                                                      << "<tmp>/albums";
+        QTest::newRow("a folder") << "<tmp>/Themes/"
+                                  << ""
+                                  << "<tmp>/Themes";
+        QTest::newRow("a folder, a file in another") << "<tmp>/Themes/"
+                                                     << "<tmp>/albums/sky.gif"
+                                                     << "<tmp>/albums";
+        QTest::newRow("a folder, a file in a folder that is gone") << "<tmp>/Themes/"
+                                                                   << "<tmp>/gone/sky.gif"
+                                                                   << "<tmp>/Themes";
     }
     void theQtFileDialogOpensInThePresetFilesFolderOrAtHome()
     {
@@ -319,7 +343,8 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("nameFilters");
         QTest::newRow("one pattern") << "JPEG Files|*.jpg" << QStringList{"JPEG Files (*.jpg)"};
-        QTest::newRow("two patterns in one pair") << "HTML Files|*.htm;*.html" << QStringList{"HTML Files (*.htm *.html)"};
+        QTest::newRow("two patterns in one pair")
+            << "HTML Files|*.htm;*.html" << QStringList{"HTML Files (*.htm *.html)"};
         QTest::newRow("two pairs") << "MP3 Files|*.mp3|WAV Files|*.wav"
                                    << QStringList{"MP3 Files (*.mp3)", "WAV Files (*.wav)"};
         QTest::newRow("none") << "" << QStringList{};

@@ -18,8 +18,8 @@ public:
     struct Request {
         Kind kind;
         CommonDialogProperties properties;  // for Folder and Input only DialogTitle is set
-        std::string prompt{};  // of an input box
-        std::string text{};    // what an input box proposes, the caption the caption window starts with
+        std::string prompt{};               // of an input box
+        std::string text{};                 // what an input box proposes, the caption the caption window starts with
     };
 
     std::optional<std::string> ShowOpen(QWidget* owner, const CommonDialogProperties& properties) override;

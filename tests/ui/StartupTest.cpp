@@ -65,8 +65,9 @@ private slots:
     {
         WindowHarness harness;
         const QString storeFile = QString::fromStdString(harness.registry.FilePath().string());
-        const QByteArray cutFile = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]"
-                                   "\r\n\"LinkColour\"=dword:0";
+        const QByteArray cutFile =
+            "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo]"
+            "\r\n\"LinkColour\"=dword:0";
         TestFiles::Write(storeFile, cutFile);
         harness.Window().Start();
 
@@ -77,7 +78,8 @@ private slots:
         QCOMPARE(TestFiles::Read(folder.filePath(kept.front())), cutFile);
         auto* statusBar = harness.Window().findChild<QStatusBar*>();
         QVERIFY(statusBar);
-        QCOMPARE(statusBar->currentMessage(), "The settings file \"" + storeFile + "\" could not be read; it was kept as \"" +
+        QCOMPARE(statusBar->currentMessage(), "The settings file \"" + storeFile +
+                                                  "\" could not be read; it was kept as \"" +
                                                   folder.filePath(kept.front()) + "\" and a new one was started.");
         QVERIFY(harness.messages.Shown().empty());
     }
@@ -188,14 +190,27 @@ private slots:
 
         const QStringList formOrder = {
             "txtAlbumName",
-            "txtImagesFolder", "btnImagesFolder",
-            "txtDestPath", "btnDestPath",
-            "txtCoverPhoto", "btnCoverPhoto",
-            "txtBackImage", "btnBackImage",
-            "btnBackColour", "btnTitleForeground", "btnSectionForeground", "btnSectionBackColour",
-            "btnContentForeground", "btnContentBackground", "btnLinkColour", "txtFont", "chkThumbnails",
-            "txtMP3", "btnAudioFile",
-            "chkLoop", "chkCover",
+            "txtImagesFolder",
+            "btnImagesFolder",
+            "txtDestPath",
+            "btnDestPath",
+            "txtCoverPhoto",
+            "btnCoverPhoto",
+            "txtBackImage",
+            "btnBackImage",
+            "btnBackColour",
+            "btnTitleForeground",
+            "btnSectionForeground",
+            "btnSectionBackColour",
+            "btnContentForeground",
+            "btnContentBackground",
+            "btnLinkColour",
+            "txtFont",
+            "chkThumbnails",
+            "txtMP3",
+            "btnAudioFile",
+            "chkLoop",
+            "chkCover",
         };
         QStringList visited = {QApplication::focusWidget()->objectName()};
         for (qsizetype step = 0; step < formOrder.size(); ++step) {
@@ -211,21 +226,24 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("tooltip");
         QTest::newRow("txtBackImage")
-            << "txtBackImage" << "The background image you want to appear on photo pages. You can leave this blank.";
-        QTest::newRow("btnBackImage") << "btnBackImage" << "Navigate to the background image file.";
-        QTest::newRow("btnBackColour")
-            << "btnBackColour" << "Select the page background colour from the colour chooser.";
-        QTest::newRow("btnTitleForeground")
-            << "btnTitleForeground" << "Select the title font colour from the colour chooser.";
-        QTest::newRow("btnSectionForeground")
-            << "btnSectionForeground" << "Select the section font colour from the colour chooser.";
-        QTest::newRow("btnSectionBackColour")
-            << "btnSectionBackColour" << "Select the section background colour from the colour chooser.";
-        QTest::newRow("btnContentForeground")
-            << "btnContentForeground" << "Select the content font colour from the colour chooser.";
-        QTest::newRow("btnContentBackground")
-            << "btnContentBackground" << "Select the content background colour from the colour chooser.";
-        QTest::newRow("btnLinkColour") << "btnLinkColour" << "Select the link font colour from the colour chooser.";
+            << "txtBackImage"
+            << "The background image you want to appear on photo pages. You can leave this blank.";
+        QTest::newRow("btnBackImage") << "btnBackImage"
+                                      << "Navigate to the background image file.";
+        QTest::newRow("btnBackColour") << "btnBackColour"
+                                       << "Select the page background colour from the colour chooser.";
+        QTest::newRow("btnTitleForeground") << "btnTitleForeground"
+                                            << "Select the title font colour from the colour chooser.";
+        QTest::newRow("btnSectionForeground") << "btnSectionForeground"
+                                              << "Select the section font colour from the colour chooser.";
+        QTest::newRow("btnSectionBackColour") << "btnSectionBackColour"
+                                              << "Select the section background colour from the colour chooser.";
+        QTest::newRow("btnContentForeground") << "btnContentForeground"
+                                              << "Select the content font colour from the colour chooser.";
+        QTest::newRow("btnContentBackground") << "btnContentBackground"
+                                              << "Select the content background colour from the colour chooser.";
+        QTest::newRow("btnLinkColour") << "btnLinkColour"
+                                       << "Select the link font colour from the colour chooser.";
     }
     void theTooltipsOfTheBackgroundAndColourButtons()
     {

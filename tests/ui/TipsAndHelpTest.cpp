@@ -101,16 +101,16 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("expected");  // the first tips; the rest are empty
         QTest::newRow("no file") << false << QByteArray() << QStringList{};
-        QTest::newRow("fewer than fifteen lines") << true << QByteArray("One\r\nTwo\r\nThree\r\n")
-                                                  << QStringList{"One", "Two", "Three"};
+        QTest::newRow("fewer than fifteen lines")
+            << true << QByteArray("One\r\nTwo\r\nThree\r\n") << QStringList{"One", "Two", "Three"};
         QTest::newRow("an empty line") << true << QByteArray("One\r\n\r\nThree\r\n") << QStringList{"One", "", "Three"};
-        QTest::newRow("LF line ends, no line end at the end") << true << QByteArray("One\nTwo")
-                                                              << QStringList{"One", "Two"};
+        QTest::newRow("LF line ends, no line end at the end")
+            << true << QByteArray("One\nTwo") << QStringList{"One", "Two"};
         QTest::newRow("UTF-8") << true << QByteArray("Caf\xc3\xa9\r\n") << QStringList{"Caf\u00e9"};
         QTest::newRow("8-bit") << true << QByteArray("Caf\xe9\r\n") << QStringList{"Caf\u00e9"};
         QTest::newRow("sixteen lines") << true << NumberedTips(16)
-                                       << QStringList{"Tip 1", "Tip 2", "Tip 3", "Tip 4",  "Tip 5",
-                                                      "Tip 6", "Tip 7", "Tip 8", "Tip 9",  "Tip 10",
+                                       << QStringList{"Tip 1",  "Tip 2",  "Tip 3",  "Tip 4",  "Tip 5",
+                                                      "Tip 6",  "Tip 7",  "Tip 8",  "Tip 9",  "Tip 10",
                                                       "Tip 11", "Tip 12", "Tip 13", "Tip 14", "Tip 15"};
     }
     void theTipsAreTheLinesOfTheFile()
@@ -181,8 +181,10 @@ private slots:
     {
         QTest::addColumn<QString>("helpFile");
         QTest::addColumn<QString>("page");
-        QTest::newRow("help file") << "Pictavelo.chm" << "/prog/help/index.htm";
-        QTest::newRow("page of the help file") << "Pictavelo.chm::/tutorial.htm" << "/prog/help/tutorial.htm";
+        QTest::newRow("help file") << "Pictavelo.chm"
+                                   << "/prog/help/index.htm";
+        QTest::newRow("page of the help file") << "Pictavelo.chm::/tutorial.htm"
+                                               << "/prog/help/tutorial.htm";
     }
     void helpFilesNameThePagesOfTheHelpFolder()
     {

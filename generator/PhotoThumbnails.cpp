@@ -69,6 +69,7 @@ std::vector<PhotoThumbnails::Miss> PhotoThumbnails::Misses() const
 {
     std::lock_guard lock(mutex_);
     std::vector<Miss> misses;
+    misses.reserve(misses_.size());
     for (const auto& [sequence, miss] : misses_) misses.push_back(miss);
     return misses;
 }

@@ -146,7 +146,8 @@ private slots:
         QCOMPARE(bench.before.back(), bench.Location("target.htm"));
         // A cancelled load ends as well, stopped.
         QVERIFY(EventLoop::RunUntil([&] { return bench.ended.size() == 2; }));
-        QCOMPARE(EventLoop::Answer<Text>([&](auto then) { bench.Page().InnerText("marker", then); }), Text(shown));
+        QCOMPARE(EventLoop::Answer<Text>([&](const auto& then) { bench.Page().InnerText("marker", then); }),
+                 Text(shown));
         QCOMPARE(bench.Page().Url(), bench.Location(cancel ? page : "target.htm"));
         QCOMPARE(bench.completed.size(), std::size_t(cancel ? 1 : 2));
     }
@@ -200,7 +201,7 @@ private slots:
         bench.Navigate("start.htm");
         QVERIFY(bench.WaitForCompleted(1));
 
-        const auto answer = EventLoop::Answer<Text>([&](auto then) {
+        const auto answer = EventLoop::Answer<Text>([&](const auto& then) {
             if (content) bench.Page().Content(element, then);
             else bench.Page().InnerText(element, then);
         });
@@ -221,8 +222,9 @@ private slots:
         QVERIFY(EventLoop::RunUntil([&] { return found.has_value(); }));
         QCOMPARE(found, std::optional(true));
 
-        QCOMPARE(EventLoop::Answer<Text>([&](auto then) { bench.Page().InnerText("caption", then); }), Text(text));
-        const auto html = EventLoop::Answer<Text>([&](auto then) { bench.Page().RootOuterHtml(then); });
+        QCOMPARE(EventLoop::Answer<Text>([&](const auto& then) { bench.Page().InnerText("caption", then); }),
+                 Text(text));
+        const auto html = EventLoop::Answer<Text>([&](const auto& then) { bench.Page().RootOuterHtml(then); });
         QVERIFY(html && *html);
         QVERIFY2(html->value().startsWith("<html>") && html->value().endsWith("</html>"), qPrintable(html->value()));
         QVERIFY2(html->value().contains(
@@ -241,9 +243,10 @@ private slots:
         bench.Navigate("sizing.htm");
         QVERIFY(bench.WaitForCompleted(1));
         // The page's load event has run by the time its navigation completes.
-        QCOMPARE(EventLoop::Answer<Text>([&](auto then) { bench.Page().InnerText("marker", then); }), Text("Sized"));
+        QCOMPARE(EventLoop::Answer<Text>([&](const auto& then) { bench.Page().InnerText("marker", then); }),
+                 Text("Sized"));
 
-        const auto html = EventLoop::Answer<Text>([&](auto then) { bench.Page().RootOuterHtml(then); });
+        const auto html = EventLoop::Answer<Text>([&](const auto& then) { bench.Page().RootOuterHtml(then); });
 
         QVERIFY(html && *html);
         QVERIFY2(html->value().contains(R"(<img id="free" src="none.jpg"><img id="given" src="none.jpg" width="40">)"),

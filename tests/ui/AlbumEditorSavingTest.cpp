@@ -36,7 +36,7 @@ QString PhotoTag(const QByteArray& page)
 // The width the photo is shown at; nothing when the page gave no answer in time.
 std::optional<int> PhotoWidth(BrowserPage& page)
 {
-    return EventLoop::Answer<int>([&](auto then) {
+    return EventLoop::Answer<int>([&](const auto& then) {
         page.runJavaScript("document.getElementById('photo').width",
                            [then](const QVariant& value) { then(value.toInt()); });
     });

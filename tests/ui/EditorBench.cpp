@@ -20,7 +20,7 @@ namespace pictavelo::test {
 
 Text InnerText(BrowserPage& page, const QString& element)
 {
-    return EventLoop::Answer<Text>([&](auto then) { page.InnerText(element, then); }).value_or(Text());
+    return EventLoop::Answer<Text>([&](const auto& then) { page.InnerText(element, then); }).value_or(Text());
 }
 
 bool EditorBench::OpenForEdit(const QString& page)

@@ -18,8 +18,9 @@ public:
     void Make(const std::string& photoPath, const std::string& thumbnailPath) const;
 
 private:
-    int height_;
-    MemoryBudget& budget_;
+    // The Windows build, which has no JPEG library, reads neither.
+    [[maybe_unused]] int height_;
+    [[maybe_unused]] MemoryBudget& budget_;
 };
 
 }  // namespace pictavelo

@@ -36,6 +36,7 @@ std::vector<std::string> Arguments(int argc, char** argv)
     const auto wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (!wide) return {argv, argv + argc};
     std::vector<std::string> arguments;
+    arguments.reserve(count);
     for (int index = 0; index < count; ++index) arguments.push_back(WideText::ToUtf8(wide[index]));
     ::LocalFree(wide);
     return arguments;

@@ -28,7 +28,8 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
     throw FileError(what + " \"" + path + "\": " + SystemErrorText(error));
 }
 
-HANDLE AsHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
+// The portable header keeps the system's handle as a number.
+HANDLE AsHandle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }  // NOLINT(performance-no-int-to-ptr)
 
 // Closes the handle when it goes out of scope; Close reports the result.
 class Handle {

@@ -50,7 +50,8 @@ FolderLock::FolderLock(const std::string& folder) : handle_(0)
 
 FolderLock::~FolderLock()
 {
-    const auto semaphore = reinterpret_cast<HANDLE>(handle_);
+    // The portable header keeps the system's handle as a number.
+    const auto semaphore = reinterpret_cast<HANDLE>(handle_);  // NOLINT(performance-no-int-to-ptr)
     if (held_) ::ReleaseSemaphore(semaphore, 1, nullptr);
     ::CloseHandle(semaphore);
 }

@@ -19,7 +19,11 @@ HKEY RootKey(RegistryRoot root)
     return HKEY_LOCAL_MACHINE;
 }
 
-HKEY AsHkey(RegistryKey key) { return reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(key)); }
+// The portable header keeps the system's key handle as a number.
+HKEY AsHkey(RegistryKey key)
+{
+    return reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(key));  // NOLINT(performance-no-int-to-ptr)
+}
 
 RegistryKey AsKey(HKEY key) { return RegistryKey{reinterpret_cast<std::uintptr_t>(key)}; }
 

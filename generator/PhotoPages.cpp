@@ -20,9 +20,9 @@ namespace Label = PageVocabulary::ButtonLabel;
 namespace ElementId = PageVocabulary::ElementId;
 namespace StyleClass = PageVocabulary::StyleClass;
 
-constexpr auto kHere = PageVocabulary::PageLocation::SubFolder;
+constexpr auto kPhotoPage = PageVocabulary::PageLocation::SubFolder;
 
-std::string IconLink(std::string_view icon) { return LinkToFolder(kHere, Folder::kBitmaps, icon); }
+std::string IconLink(std::string_view icon) { return LinkToFolder(kPhotoPage, Folder::kBitmaps, icon); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ std::int32_t PhotoPages::WritePhotoPages(const std::string& sectionName, const s
         buttons.push_back({HtmlEncoding::Link(nextPage), Attribute::Lower, Label::kNext, IconLink(Icon::kNext)});
     // The blank after ".htm" stands inside the link; browsers drop it.
     const auto listPage = PageVocabulary::ListPageName(HtmlEncoding::Link(job_.SectionPages(sectionName)));
-    buttons.push_back({LinkToFolder(kHere, Folder::kSections, listPage) + " ", Attribute::Spaced, Label::kContents,
+    buttons.push_back({LinkToFolder(kPhotoPage, Folder::kSections, listPage) + " ", Attribute::Spaced, Label::kContents,
                        IconLink(Icon::kContents)});
     buttons.push_back({HtmlEncoding::Link(SlideShowTwin(photoPage)), Attribute::Spaced, Label::kStartSlideShow,
                        IconLink(Icon::kShow)});
@@ -55,7 +55,7 @@ std::int32_t PhotoPages::WritePhotoPages(const std::string& sectionName, const s
 
     page_.Clear();
     pieces_.PageHead(page_, {.pageType = PageVocabulary::PageType::kPhoto, .resizeAllowance = 260});
-    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kHere, buttons);
+    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(sectionName, photoFileName);
     page_.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kPages, photoPage));
 
@@ -68,7 +68,7 @@ std::int32_t PhotoPages::WritePhotoPages(const std::string& sectionName, const s
                      {.pageType = PageVocabulary::PageType::kSlideShow,
                       .extraHeadLine = R"(<meta http-equiv="refresh" content="5; URL=)" + refreshTarget + R"(">)",
                       .resizeAllowance = 260});
-    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kHere, buttons);
+    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(sectionName, photoFileName);
     page_.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kPages, SlideShowTwin(photoPage)));
     return pos;
@@ -85,7 +85,7 @@ void PhotoPages::WriteBody(const std::string& sectionName, const std::string& ph
                R"("></span></td>)");
     page_.Line(R"(    <td><p class=")", StyleClass::kPhoto, R"(" id=")", ElementId::kPhotoHolder,
                R"(" align="center"><img id=")", ElementId::kPhoto, R"(" src=")",
-               LinkToFolder(kHere, Folder::kPhotos, HtmlEncoding::Link(photoFileName)), R"("></p></td>)");
+               LinkToFolder(kPhotoPage, Folder::kPhotos, HtmlEncoding::Link(photoFileName)), R"("></p></td>)");
     page_.Line("  </tr>");
     page_.Line("</table>");
     pieces_.PageEnd(page_);

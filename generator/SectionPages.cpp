@@ -16,7 +16,7 @@ namespace Icon = PageVocabulary::Icon;
 namespace Label = PageVocabulary::ButtonLabel;
 namespace StyleClass = PageVocabulary::StyleClass;
 
-constexpr auto kHere = PageVocabulary::PageLocation::SubFolder;
+constexpr auto kSectionPage = PageVocabulary::PageLocation::SubFolder;
 
 }  // namespace
 
@@ -36,19 +36,19 @@ std::string SectionPages::ThumbnailPagePath(const std::string& pagesBase) const
 void SectionPages::WriteOpening(const std::string& sectionName, const std::string& pagesBase, bool thumbnails)
 {
     const auto base = HtmlEncoding::Link(pagesBase);
-    const auto viewsIcon = LinkToFolder(kHere, Folder::kBitmaps, Icon::kViews);
+    const auto viewsIcon = LinkToFolder(kSectionPage, Folder::kBitmaps, Icon::kViews);
     const NavigationButton otherView = thumbnails
                                            ? NavigationButton{R"(.\)" + PageVocabulary::ListPageName(base),
                                                               Attribute::Lower, Label::kListView, viewsIcon}
                                            : NavigationButton{R"(.\)" + PageVocabulary::ThumbnailPageName(base),
                                                               Attribute::Lower, Label::kThumbnailView, viewsIcon};
     const NavigationButton home{R"(..\)" + HtmlEncoding::Link(pieces_.Settings().AlbumFileName()), Attribute::Lower,
-                                Label::kHome, LinkToFolder(kHere, Folder::kBitmaps, Icon::kHome)};
+                                Label::kHome, LinkToFolder(kSectionPage, Folder::kBitmaps, Icon::kHome)};
 
     page_.Clear();
     pieces_.PageHead(
         page_, {.pageType = thumbnails ? PageVocabulary::PageType::kThumbnails : PageVocabulary::PageType::kList});
-    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kHere, {otherView, home});
+    pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kSectionPage, {otherView, home});
     page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(sectionName), "</p>");
     if (thumbnails) page_.Line(R"(<table width="100%"border="1">)");
     page_.WriteTo(thumbnails ? ThumbnailPagePath(pagesBase) : ListPagePath(pagesBase));
@@ -80,7 +80,7 @@ void SectionPages::AddThumbnailCell(const std::string& sectionName, std::int32_t
     page_.Line(R"(    <td width="20%">)");
     page_.Line(R"(      <a href=")", PhotoPageLink(photoFileName), R"(">)");
     page_.Line(R"(      <div align="center"><img src=")",
-               LinkToFolder(kHere, imageFolder, HtmlEncoding::Link(photoFileName)),
+               LinkToFolder(kSectionPage, imageFolder, HtmlEncoding::Link(photoFileName)),
                R"(" border ="0" height="70" title=")", title, R"("><br>)");
     page_.Line(R"(      <div class=")", StyleClass::kContent, R"(">)", title, "</div></div>");
     page_.Line("      </a>");
@@ -91,7 +91,7 @@ void SectionPages::AddThumbnailCell(const std::string& sectionName, std::int32_t
 
 std::string SectionPages::PhotoPageLink(const std::string& photoFileName)
 {
-    return LinkToFolder(kHere, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photoFileName)));
+    return LinkToFolder(kSectionPage, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photoFileName)));
 }
 
 std::string SectionPages::ShownTitleText() const { return HtmlEncoding::Text(ShownTitle(job_.CurrentPhotoTitle)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/UserMessages.h"
+#include "messages/UserMessages.h"
 
 namespace pictavelo {
 

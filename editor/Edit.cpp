@@ -6,8 +6,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "browser/WebBrowser.h"
 #include "editor/PageFile.h"
-#include "editor/WebBrowser.h"
 #include "generator/PageVocabulary.h"
 #include "platform/FileError.h"
 
@@ -35,7 +35,7 @@ std::string Encoded(const QUrl& location) { return location.toEncoded().toStdStr
 
 }  // namespace
 
-Edit::Edit(std::string page, UserMessages& messages, DialogPlatform& dialogs, QWidget* parent)
+Edit::Edit(std::string page, UserMessages& messages, EditorDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       page_(std::move(page)),

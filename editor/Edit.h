@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "editor/BeforeNavigation.h"
-#include "platform/UserMessages.h"
-#include "ui/DialogPlatform.h"
+#include "browser/BeforeNavigation.h"
+#include "editor/EditorDialogs.h"
+#include "messages/UserMessages.h"
 
 class QAction;
 class QToolBar;
@@ -28,7 +28,7 @@ class Edit : public QWidget {
     Q_OBJECT
 
 public:
-    Edit(std::string page, UserMessages& messages, DialogPlatform& dialogs, QWidget* parent);
+    Edit(std::string page, UserMessages& messages, EditorDialogs& dialogs, QWidget* parent);
 
     // Shows the window maximised and goes to the page it was made for.
     void Start();
@@ -72,7 +72,7 @@ private:
 
     const std::string page_;
     UserMessages& messages_;
-    DialogPlatform& dialogs_;
+    EditorDialogs& dialogs_;
     WebBrowser* browser1_;
     WebBrowser* browser2_;
     bool hiddenNavigationAllowed_ = false;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "generator/ProgressReporter.h"
-#include "platform/UserMessages.h"
+#include "messages/UserMessages.h"
 #include "settings/AlbumSettings.h"
 
 namespace pictavelo {

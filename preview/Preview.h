@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "editor/WebBrowser.h"
+#include "browser/WebBrowser.h"
 
 namespace pictavelo {
 

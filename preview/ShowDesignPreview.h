@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/UserMessages.h"
+#include "messages/UserMessages.h"
+#include "preview/DialogRunner.h"
 #include "settings/AlbumSettings.h"
-#include "ui/DialogRunner.h"
 
 class QWidget;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/UserMessages.h"
+#include "messages/UserMessages.h"
+#include "platform/Registry.h"
 #include "settings/AlbumSettings.h"
-#include "settings/Registry.h"
 #include "settings/StoredSettings.h"
 
 namespace pictavelo {

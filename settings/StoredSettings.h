@@ -6,9 +6,9 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/Registry.h"
 #include "settings/ColourNumber.h"
 #include "settings/DesignSettings.h"
-#include "settings/Registry.h"
 
 // The default design settings as the settings store keeps them: one table that loading,
 // saving and restoring all walk, in its order.

@@ -12,7 +12,7 @@
 
 #include "generator/CreateAlbumCommand.h"
 #include "generator/ProgressReporter.h"
-#include "platform/UserMessages.h"
+#include "messages/UserMessages.h"
 #include "settings/AlbumSettings.h"
 
 namespace pictavelo {

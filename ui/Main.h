@@ -6,12 +6,12 @@
 
 #include "generator/CreateAlbumCommand.h"
 #include "generator/ProgressReporter.h"
-#include "platform/UserMessages.h"
+#include "messages/UserMessages.h"
+#include "preview/DialogRunner.h"
 #include "settings/AlbumSettings.h"
 #include "settings/SettingsStore.h"
 #include "ui/CommonDialog.h"
 #include "ui/DialogPlatform.h"
-#include "ui/DialogRunner.h"
 #include "ui/HtmlHelp.h"
 #include "ui/Pickers.h"
 

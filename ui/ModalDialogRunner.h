@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DialogRunner.h"
+#include "preview/DialogRunner.h"
 
 namespace pictavelo {
 

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 
-#include "ui/CaptionText.h"
+#include "editor/CaptionText.h"
 #include "ui/QtColour.h"
 
 namespace pictavelo {

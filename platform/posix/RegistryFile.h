@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "settings/Registry.h"
-#include "settings/RegistryExportFormat.h"
+#include "platform/Registry.h"
+#include "platform/RegistryExportFormat.h"
 
 namespace pictavelo {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/Registry.h"
+#include "platform/Registry.h"
 
 namespace pictavelo {
 

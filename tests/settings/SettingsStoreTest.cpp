@@ -7,8 +7,8 @@
 
 #include "TestHelpers.h"
 #include "platform/PathText.h"
+#include "platform/RegistryExportFormat.h"
 #include "platform/posix/RegistryFile.h"
-#include "settings/RegistryExportFormat.h"
 #include "settings/SettingsStore.h"
 
 namespace pictavelo {

@@ -18,7 +18,7 @@
 #include "EventLoop.h"
 #include "TestFiles.h"
 #include "Text.h"
-#include "editor/WebBrowser.h"
+#include "browser/WebBrowser.h"
 
 namespace pictavelo::test {
 

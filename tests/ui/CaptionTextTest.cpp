@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "Text.h"
-#include "ui/CaptionText.h"
+#include "editor/CaptionText.h"
 
 namespace pictavelo::test {
 

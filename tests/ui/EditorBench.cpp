@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 
 #include "EventLoop.h"
-#include "editor/WebBrowser.h"
+#include "browser/WebBrowser.h"
 
 namespace pictavelo {
 

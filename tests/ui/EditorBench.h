@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "WindowHarness.h"
-#include "editor/BrowserPage.h"
+#include "browser/BrowserPage.h"
 #include "editor/Edit.h"
 
 namespace pictavelo {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/DialogRunner.h"
+#include "preview/DialogRunner.h"
 
 namespace pictavelo::test {
 

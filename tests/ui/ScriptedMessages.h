@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/UserMessages.h"
+#include "messages/UserMessages.h"
 
 namespace pictavelo::test {
 

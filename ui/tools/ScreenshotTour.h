@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/DialogRunner.h"
+#include "preview/DialogRunner.h"
 
 class QWidget;
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "settings/RegistryExportFormat.h"
+#include "platform/RegistryExportFormat.h"
 
 namespace pictavelo {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "editor/BeforeNavigation.h"
+#include "browser/BeforeNavigation.h"
 
 namespace pictavelo {
 

@@ -1,4 +1,4 @@
-#include "settings/RegistryExportFormat.h"
+#include "platform/RegistryExportFormat.h"
 
 #include <algorithm>
 #include <charconv>

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "TestHelpers.h"
+#include "platform/RegistryExportFormat.h"
 #include "platform/posix/RegistryFile.h"
-#include "settings/RegistryExportFormat.h"
 
 namespace pictavelo {
 namespace {

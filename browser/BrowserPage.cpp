@@ -1,4 +1,4 @@
-#include "editor/BrowserPage.h"
+#include "browser/BrowserPage.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

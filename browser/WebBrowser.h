@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "editor/BrowserPage.h"
+#include "browser/BrowserPage.h"
 
 namespace pictavelo {
 

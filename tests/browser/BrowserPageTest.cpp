@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "EventLoop.h"
-#include "editor/WebBrowser.h"
+#include "browser/WebBrowser.h"
 
 namespace pictavelo {
 

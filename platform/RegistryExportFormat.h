@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/Registry.h"
+#include "platform/Registry.h"
 
 // The registry export text (.reg, version 5.00) as the settings file holds it:
 //

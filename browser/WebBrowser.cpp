@@ -1,4 +1,4 @@
-#include "editor/WebBrowser.h"
+#include "browser/WebBrowser.h"
 
 #include <QVBoxLayout>
 #include <QWebEngineView>

@@ -1,12 +1,10 @@
-#include "ui/CaptionText.h"
+#include "editor/CaptionText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include "ui/NamedControls.h"
 
 namespace pictavelo {
 
@@ -20,7 +18,8 @@ CaptionText::CaptionText(const std::string& caption, QWidget* parent)
     captionBox_->setObjectName("txtCaption");
     captionBox_->setFixedSize(302, 207);
 
-    auto* ok = NamedControls::Button("btnOK", "OK", this);
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("btnOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "generator/HtmlEncoding.h"
 #include "platform/FileError.h"
@@ -46,25 +47,45 @@ std::string PercentDecoded(std::string_view text)
     return decoded;
 }
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The Windows path of a decoded location path ("/C:/x"), on the server when one is named. Only
+// a path from a drive's root or a server's share is taken: one from the root alone would name
+// a file on whichever drive is current. No Windows name holds a slash, so an escaped one still
+// separates folders.
+std::optional<std::string> WindowsPath(std::string_view server, std::string path)
+{
+    std::ranges::replace(path, '/', '\\');
+    if (!server.empty()) return "\\\\" + std::string(server) + path;
+    const bool fromDrive = path.size() > 3 && IsAsciiLetter(path[1]) && path[2] == ':' && path[3] == '\\';
+    if (fromDrive) return path.substr(1);
+    // "file:////server/share/x", the older way of naming a share.
+    if (path.starts_with("\\\\")) return path;
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<std::string> PathOfLocation(std::string_view location)
+std::optional<std::string> PathOfLocation(std::string_view location, PathText::Style style)
 {
     constexpr std::string_view kScheme = "file:";
     if (!EqualIgnoringCase(location.substr(0, kScheme.size()), kScheme)) return std::nullopt;
     location.remove_prefix(kScheme.size());
     location = location.substr(0, location.find_first_of("?#"));
+    std::string_view server;
     if (location.starts_with("//")) {
-        // Only this machine's files: no host, or "localhost".
         location.remove_prefix(2);
-        const auto host = location.substr(0, location.find('/'));
-        if (!host.empty() && !EqualIgnoringCase(host, "localhost")) return std::nullopt;
-        location.remove_prefix(host.size());
+        server = location.substr(0, location.find('/'));
+        location.remove_prefix(server.size());
+        if (EqualIgnoringCase(server, "localhost")) server = {};
     }
     if (!location.starts_with('/')) return std::nullopt;
     auto path = PercentDecoded(location);
     // A NUL would end the name early: the path would name another file.
     if (path.find('\0') != std::string::npos) return std::nullopt;
+    if (style == PathText::Style::Windows) return WindowsPath(server, std::move(path));
+    // Dropping another machine's name would name a file of this one instead.
+    if (!server.empty()) return std::nullopt;
     return path;
 }
 

@@ -4,14 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PathText.h"
+
 // The file behind a page the editor shows, and saving the page back into it.
 namespace pictavelo::PageFile {
 
-// The path of the local file that a browser location names, or nothing when the location
-// is no local file. Every percent escape is decoded to its byte, so the path holds the
-// file name's own bytes whatever they are; a query or fragment after the path is no part
-// of it.
-std::optional<std::string> PathOfLocation(std::string_view location);
+// The path of the file that a browser location names, by the rules of the system of the
+// given style, or nothing when the location names no such file. Every percent escape is
+// decoded to its byte, so the path holds the file name's own bytes whatever they are; a
+// query or fragment after the path is no part of it. On Windows "file:///C:/x" names
+// "C:\x", and a server's name before the path its shared folder: "file://server/share/x"
+// names "\\server\share\x". A POSIX path has no server's name, so there the location
+// must name this machine's file.
+std::optional<std::string> PathOfLocation(std::string_view location, PathText::Style style = PathText::kStyle);
 
 // The text of a saved page: the serialised root element, ASCII like every page of the
 // album, and one CR LF.

@@ -1,15 +1,10 @@
 #include "imaging/JpegDecoder.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <iterator>
-#include <system_error>
 
 #include "imaging/PhotoNotDecodable.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/FileSystem.h"
 
 namespace pictavelo {
 
@@ -47,20 +42,9 @@ JpegDecoder::JpegDecoder(const std::string& path)
     // Reserved before anything needs closing, and before decoding: the library's callback
     // must not allocate.
     exif_.reserve(kLongestMarker);
-    // O_NONBLOCK keeps a FIFO in the photo's place from blocking the open.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) throw PhotoNotDecodable(std::generic_category().message(errno));
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(descriptor);
-        throw PhotoNotDecodable("Not a regular file");
-    }
-    file_ = ::fdopen(descriptor, "rb");
-    if (file_ == nullptr) {
-        const int error = errno;
-        ::close(descriptor);
-        throw PhotoNotDecodable(std::generic_category().message(error));
-    }
+    const auto opened = FileSystem::OpenForReading(path);
+    if (opened.stream == nullptr) throw PhotoNotDecodable(opened.cause);
+    file_ = opened.stream;
     errors_.AttachTo(*reinterpret_cast<jpeg_common_struct*>(&info_));
     info_.client_data = this;
     if (setjmp(errors_.Jump()) != 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +42,16 @@ void CloseAfterFailure(FileHandle file);
 // source that already is the target (the same file reached through another path) is left
 // alone: copying it onto itself would empty it.
 void CopyFileReplacing(const std::string& source, const std::string& target);
+
+// A regular file opened for reading as a C stream, which the caller closes with fclose; or,
+// when the file can't be read, the cause alone ("No such file or directory"), for the caller to
+// report in its own words. Like CopyFileReplacing, it reads only a regular file: anything else
+// (a FIFO, a device) gives "Not a regular file", without waiting for a writer.
+struct OpenedStream {
+    std::FILE* stream = nullptr;
+    std::string cause;
+};
+OpenedStream OpenForReading(const std::string& path);
 
 // What tells a copy from an earlier run that is still current: the size and the modification
 // time, in the system's own units.

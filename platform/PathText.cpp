@@ -19,7 +19,7 @@ std::string FolderPart(std::string_view path)
 std::string FolderOnDisk(std::string_view folder)
 {
     // "E:" alone would name the drive's current folder, not its root.
-    const bool drive = kSeparator == '\\' && folder.size() == 2 && folder[1] == ':';
+    const bool drive = kStyle == Style::Windows && folder.size() == 2 && folder[1] == ':';
     return folder.empty() || drive ? std::string(folder) + kSeparator : std::string(folder);
 }
 

@@ -6,11 +6,16 @@
 // Paths as the user and the pages see them: plain text, split at the platform's separator.
 namespace pictavelo::PathText {
 
+// The two systems' ways of naming files, and the way of the system the program runs on.
+enum class Style { Posix, Windows };
+
 #ifdef _WIN32
-inline constexpr char kSeparator = '\\';
+inline constexpr Style kStyle = Style::Windows;
 #else
-inline constexpr char kSeparator = '/';
+inline constexpr Style kStyle = Style::Posix;
 #endif
+
+inline constexpr char kSeparator = kStyle == Style::Windows ? '\\' : '/';
 
 // The text after the last separator: the file name of a path, the last component of a
 // folder, empty for a path that ends in a separator.

@@ -38,6 +38,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int Get() const { return descriptor_; }
+    int Release() { return std::exchange(descriptor_, -1); }
     bool Close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
 
 private:
@@ -87,6 +88,18 @@ void SyncFolderOf(const std::string& path)
 {
     const Descriptor folder(::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.Get() >= 0) ::fsync(folder.Get());
+}
+
+// Opened without waiting: a FIFO in place of a photo would otherwise hold the run for ever.
+int OpenWithoutWaiting(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+
+// Why the file that OpenWithoutWaiting gave the descriptor of can't be read, or empty when it
+// is a regular file; then status holds its status.
+std::string WhyNotRegular(int descriptor, struct stat& status)
+{
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) return std::generic_category().message(errno);
+    if (!S_ISREG(status.st_mode)) return "Not a regular file";
+    return {};
 }
 
 std::optional<FileStamp> StampOfStatus(const struct stat& status)
@@ -162,12 +175,10 @@ bool IsReadOnly(const std::string& path)
 
 void CopyFileReplacing(const std::string& source, const std::string& target)
 {
-    // Opened without waiting: a FIFO in place of a photo would otherwise hold the run for ever.
-    Descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (from.Get() < 0) Fail("Cannot read", source, errno);
+    Descriptor from(OpenWithoutWaiting(source));
     struct stat sourceStatus {};
-    if (::fstat(from.Get(), &sourceStatus) != 0) Fail("Cannot read", source, errno);
-    if (!S_ISREG(sourceStatus.st_mode)) throw FileError("Cannot read \"" + source + "\": Not a regular file");
+    if (const auto cause = WhyNotRegular(from.Get(), sourceStatus); !cause.empty())
+        throw FileError("Cannot read \"" + source + "\": " + cause);
 
     // Opened without truncating: when the target is the source itself, it must stay whole.
     Descriptor to(OpenForWriting(target, 0));
@@ -189,6 +200,17 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     const std::array<timespec, 2> times{{{0, UTIME_OMIT}, sourceStatus.st_mtim}};
     if (::futimens(to.Get(), times.data()) != 0) Fail("Cannot write", target, errno);
     if (!to.Close()) Fail("Cannot write", target, errno);
+}
+
+OpenedStream OpenForReading(const std::string& path)
+{
+    Descriptor file(OpenWithoutWaiting(path));
+    struct stat status {};
+    if (auto cause = WhyNotRegular(file.Get(), status); !cause.empty()) return {nullptr, std::move(cause)};
+    std::FILE* stream = ::fdopen(file.Get(), "rb");
+    if (stream == nullptr) return {nullptr, std::generic_category().message(errno)};
+    file.Release();  // the stream closes it
+    return {stream, {}};
 }
 
 std::optional<FileStamp> StampOf(const std::string& path)

@@ -1,9 +1,12 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "platform/FileError.h"
@@ -11,6 +14,8 @@
 #include "platform/windows/SystemError.h"
 #include "platform/windows/WideText.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #undef ReplaceFile  // windows.h's name for ReplaceFileW, not ours
 
@@ -43,6 +48,7 @@ public:
     Handle& operator=(const Handle&) = delete;
 
     HANDLE Get() const { return handle_; }
+    HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
     bool Close() { return ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0; }
 
 private:
@@ -59,6 +65,23 @@ HANDLE OpenForWriting(const std::string& path, DWORD access, DWORD disposition)
         (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
         ::DeleteFileW(name.c_str());
     return ::CreateFileW(name.c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+HANDLE OpenToRead(const std::string& path)
+{
+    return ::CreateFileW(WideText::FromUtf8(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+}
+
+// Why the file that OpenToRead gave the handle of can't be read, or empty when it is a regular
+// file; then info holds what the system knows of it.
+std::string WhyNotRegular(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
+{
+    if (file == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file, &info))
+        return SystemErrorText(::GetLastError());
+    if (::GetFileType(file) != FILE_TYPE_DISK || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return "Not a regular file";
+    return {};
 }
 
 void Put(const std::string& path, std::string_view content, DWORD access, DWORD disposition)
@@ -135,13 +158,10 @@ bool IsReadOnly(const std::string& path)
 
 void CopyFileReplacing(const std::string& source, const std::string& target)
 {
-    Handle from(::CreateFileW(WideText::FromUtf8(source).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (from.Get() == INVALID_HANDLE_VALUE) Fail("Cannot read", source);
+    Handle from(OpenToRead(source));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
-    if (!::GetFileInformationByHandle(from.Get(), &sourceInfo)) Fail("Cannot read", source);
-    if (::GetFileType(from.Get()) != FILE_TYPE_DISK || (sourceInfo.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        throw FileError("Cannot read \"" + source + "\": Not a regular file");
+    if (const auto cause = WhyNotRegular(from.Get(), sourceInfo); !cause.empty())
+        throw FileError("Cannot read \"" + source + "\": " + cause);
 
     // Opened without truncating: when the target is the source itself, it must stay whole.
     Handle to(OpenForWriting(target, GENERIC_WRITE, OPEN_ALWAYS));
@@ -163,6 +183,24 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     }
     if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
     if (!to.Close()) Fail("Cannot write", target);
+}
+
+OpenedStream OpenForReading(const std::string& path)
+{
+    Handle file(OpenToRead(path));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (auto cause = WhyNotRegular(file.Get(), info); !cause.empty()) return {nullptr, std::move(cause)};
+    // The C runtime's descriptor takes the handle over, and the stream the descriptor.
+    const int descriptor = ::_open_osfhandle(reinterpret_cast<std::intptr_t>(file.Get()), _O_RDONLY | _O_BINARY);
+    if (descriptor < 0) return {nullptr, std::generic_category().message(errno)};
+    file.Release();
+    std::FILE* stream = ::_fdopen(descriptor, "rb");
+    if (stream == nullptr) {
+        const int error = errno;
+        ::_close(descriptor);
+        return {nullptr, std::generic_category().message(error)};
+    }
+    return {stream, {}};
 }
 
 std::optional<FileStamp> StampOf(const std::string& path)

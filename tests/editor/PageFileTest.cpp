@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "TestHelpers.h"
 #include "editor/PageFile.h"
 #include "platform/FileError.h"
+#include "platform/PathText.h"
 
 namespace pictavelo {
 namespace {
@@ -14,35 +16,69 @@ namespace {
 namespace fs = std::filesystem;
 using test::TemporaryFolder;
 
+// A browser location and the file it names by one system's rules.
 struct LocationCase {
+    PathText::Style style;
     const char* location;
     std::optional<std::string> path;
 };
+
+LocationCase Posix(const char* location, std::optional<std::string> path)
+{
+    return {PathText::Style::Posix, location, std::move(path)};
+}
+
+LocationCase Windows(const char* location, std::optional<std::string> path)
+{
+    return {PathText::Style::Windows, location, std::move(path)};
+}
 
 class PathOfLocationTest : public testing::TestWithParam<LocationCase> {};
 
 TEST_P(PathOfLocationTest, DecodesEveryEscapeToTheNamesOwnBytes)
 {
-    EXPECT_EQ(PageFile::PathOfLocation(GetParam().location), GetParam().path);
+    EXPECT_EQ(PageFile::PathOfLocation(GetParam().location, GetParam().style), GetParam().path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Locations, PathOfLocationTest,
+    PosixLocations, PathOfLocationTest,
+    testing::Values(Posix("file:///home/ann/Album/Pages/0001.htm", "/home/ann/Album/Pages/0001.htm"),
+                    Posix("file:///home/ann/My%20Album/album.htm", "/home/ann/My Album/album.htm"),
+                    // Other escapes name other characters: kept as "%23" they would save to another file.
+                    Posix("file:///a/Rock%20%26%20Roll%20%2325/50%25.htm", "/a/Rock & Roll #25/50%.htm"),
+                    Posix("file:///a/%C3%89t%C3%A9/caf%c3%a9.htm", "/a/\xc3\x89t\xc3\xa9/caf\xc3\xa9.htm"),
+                    Posix("file:///a/caf%E9.htm", "/a/caf\xe9.htm"), Posix("file:///a/100%.htm", "/a/100%.htm"),
+                    Posix("file:///a/b%2.htm", "/a/b%2.htm"), Posix("file:///a/b%zz.htm", "/a/b%zz.htm"),
+                    // A backslash is a POSIX name's own character, and "C:" a folder's name.
+                    Posix("file:///a/b%5Cc.htm", "/a/b\\c.htm"),
+                    Posix("file:///C:/Users/ann/x.htm", "/C:/Users/ann/x.htm"),
+                    // What follows the path belongs to the page, not to its file name.
+                    Posix("file:///a/album.htm#top", "/a/album.htm"), Posix("file:///a/album.htm?x=1", "/a/album.htm"),
+                    Posix("FILE:///a/album.htm", "/a/album.htm"), Posix("file://localhost/a/album.htm", "/a/album.htm"),
+                    Posix("file:/a/album.htm", "/a/album.htm"), Posix("file://server/share/album.htm", std::nullopt),
+                    Posix("file:///a/b%00.htm", std::nullopt), Posix("http://example.com/album.htm", std::nullopt),
+                    Posix("about:blank", std::nullopt), Posix("", std::nullopt)));
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowsLocations, PathOfLocationTest,
     testing::Values(
-        LocationCase{"file:///home/ann/Album/Pages/0001.htm", "/home/ann/Album/Pages/0001.htm"},
-        LocationCase{"file:///home/ann/My%20Album/album.htm", "/home/ann/My Album/album.htm"},
-        // Other escapes name other characters: kept as "%23" they would save to another file.
-        LocationCase{"file:///a/Rock%20%26%20Roll%20%2325/50%25.htm", "/a/Rock & Roll #25/50%.htm"},
-        LocationCase{"file:///a/%C3%89t%C3%A9/caf%c3%a9.htm", "/a/\xc3\x89t\xc3\xa9/caf\xc3\xa9.htm"},
-        LocationCase{"file:///a/caf%E9.htm", "/a/caf\xe9.htm"}, LocationCase{"file:///a/100%.htm", "/a/100%.htm"},
-        LocationCase{"file:///a/b%2.htm", "/a/b%2.htm"}, LocationCase{"file:///a/b%zz.htm", "/a/b%zz.htm"},
-        // What follows the path belongs to the page, not to its file name.
-        LocationCase{"file:///a/album.htm#top", "/a/album.htm"},
-        LocationCase{"file:///a/album.htm?x=1", "/a/album.htm"}, LocationCase{"FILE:///a/album.htm", "/a/album.htm"},
-        LocationCase{"file://localhost/a/album.htm", "/a/album.htm"}, LocationCase{"file:/a/album.htm", "/a/album.htm"},
-        LocationCase{"file://server/share/album.htm", std::nullopt}, LocationCase{"file:///a/b%00.htm", std::nullopt},
-        LocationCase{"http://example.com/album.htm", std::nullopt}, LocationCase{"about:blank", std::nullopt},
-        LocationCase{"", std::nullopt}));
+        Windows("file:///C:/Users/ann/Album/Pages/Beach.htm", "C:\\Users\\ann\\Album\\Pages\\Beach.htm"),
+        Windows("file:///d:/My%20Album/Rock%20%26%20Roll%20%2325/50%25.htm", "d:\\My Album\\Rock & Roll #25\\50%.htm"),
+        Windows("file:///C:/%C3%89t%C3%A9/caf%c3%a9.htm", "C:\\\xc3\x89t\xc3\xa9\\caf\xc3\xa9.htm"),
+        Windows("file:///C:/a/caf%E9.htm", "C:\\a\\caf\xe9.htm"), Windows("file:///C:/a/100%.htm", "C:\\a\\100%.htm"),
+        Windows("file:///C:/a/b%zz.htm", "C:\\a\\b%zz.htm"),
+        Windows("file://localhost/C:/a/album.htm#top", "C:\\a\\album.htm"),
+        Windows("FILE:/C:/a/album.htm?x=1", "C:\\a\\album.htm"),
+        // A server's share, by its name or by the older four slashes.
+        Windows("file://server/share/dir/x.htm", "\\\\server\\share\\dir\\x.htm"),
+        Windows("file://server/My%20Share/caf%C3%A9%20%2325.htm", "\\\\server\\My Share\\caf\xc3\xa9 #25.htm"),
+        Windows("file:////server/share/x.htm", "\\\\server\\share\\x.htm"),
+        // No Windows name holds a separator: an escaped one still separates.
+        Windows("file:///C:/a/b%5Cc%2Fd.htm", "C:\\a\\b\\c\\d.htm"),
+        // From the root of whichever drive is current, or that drive's current folder.
+        Windows("file:///a/album.htm", std::nullopt), Windows("file:///C:", std::nullopt),
+        Windows("file:///C:/a/b%00.htm", std::nullopt), Windows("http://example.com/album.htm", std::nullopt),
+        Windows("about:blank", std::nullopt), Windows("", std::nullopt)));
 
 TEST(SavedPageTest, NonAsciiTextIsWrittenByNumberAndTheLineEnds)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -116,6 +117,52 @@ TEST(ReplaceFileTest, AFailureLeavesTheOldFileAndNoTemporaryFile)
                   "Cannot write \"" + temp / "missing/page.htm" + "\": No such file or directory");
     }
 }
+
+TEST(OpenForReadingTest, ReadsARegularFilesBytesAsTheyAre)
+{
+    TemporaryFolder temp;
+    const auto path = temp / "photo.jpg";
+    // Line ends and a Ctrl-Z, which a stream opened as text would change on Windows.
+    const std::string bytes("\xff\xd8\r\n\x1a\n\0end", 10);
+    test::WriteFile(path, bytes);
+
+    const auto opened = FileSystem::OpenForReading(path);
+    ASSERT_NE(opened.stream, nullptr) << opened.cause;
+    std::string read(bytes.size() + 1, '\0');
+    read.resize(std::fread(read.data(), 1, read.size(), opened.stream));
+    std::fclose(opened.stream);
+    EXPECT_EQ(read, bytes);
+}
+
+struct UnreadableCase {
+    const char* what;
+    void (*make)(const std::string& path);
+    const char* cause;
+};
+
+const UnreadableCase kUnreadableFiles[] = {
+    {"Missing", [](const std::string&) {}, "No such file or directory"},
+#ifndef _WIN32
+    // Opened without waiting for a writer: the test would hang here if it did.
+    {"Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "Not a regular file"},
+    {"Folder", [](const std::string& path) { fs::create_directory(path); }, "Not a regular file"},
+#endif
+};
+
+class UnreadableFileTest : public testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableFileTest, GivesNoStreamButTheCauseAlone)
+{
+    TemporaryFolder temp;
+    const auto path = temp / "photo.jpg";
+    GetParam().make(path);
+    const auto opened = FileSystem::OpenForReading(path);
+    EXPECT_EQ(opened.stream, nullptr);
+    EXPECT_EQ(opened.cause, GetParam().cause);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unreadable, UnreadableFileTest, testing::ValuesIn(kUnreadableFiles),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace pictavelo

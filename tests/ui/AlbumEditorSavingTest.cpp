@@ -82,14 +82,24 @@ private slots:
         QCOMPARE(album.Changed(), QStringList());
     }
 
+    void aSavedCaptionAndTitleReachBothPagesButNotTheSections_data()
+    {
+        // Text as typed.
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("markup, quotes, a line break, letters beyond ASCII")
+            << "Caf\u00e9 <b>& \"cr\u00e8me\"</b> at 5 < 6\nsecond line \u6771";
+        // Each is two UTF-16 units in the browser and one number in the page: the lowest, a
+        // high one, and one at either end of the text.
+        QTest::newRow("characters beyond the first 65536")
+            << "\U0001F600 at the beach \U0001F3D6\nfrom \U00010000 to \U0010FFFD \U0001F600";
+    }
     void aSavedCaptionAndTitleReachBothPagesButNotTheSections()
     {
+        QFETCH(QString, caption);
         AlbumBench album;
         EditorBench bench;
         QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
         QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
-        // Text as typed: markup, quotes and a line break, and letters beyond ASCII.
-        const QString caption = "Caf\u00e9 <b>& \"cr\u00e8me\"</b> at 5 < 6\nsecond line \u6771";
         const QString title = "Beach at dusk, \u00e9t\u00e9";
 
         QVERIFY(bench.SetCaption(caption));

@@ -84,7 +84,7 @@ void DesignOptions::AddThumbnailsTo(CLI::App& command)
 void DesignOptions::ApplyTo(AlbumSettings& settings) const
 {
     if (thumbnails_) settings.Design.Thumbnails = *thumbnails_;
-    if (background_) settings.SetBackImage(FullPath(*background_));
+    if (background_) settings.Design.BackImage = FullPath(*background_);
     if (!font_.empty()) settings.Design.Font = font_;
     for (std::size_t i = 0; i < kColourOptions.size(); ++i)
         if (!colours_[i].empty()) settings.Design.*kColourOptions[i].colour = *ParseColour(colours_[i]);

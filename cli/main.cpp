@@ -18,6 +18,7 @@
 #include "cli/PreviewFolder.h"
 #include "cli/TerminalText.h"
 #include "generator/CreateAlbumCommand.h"
+#include "generator/PageStyle.h"
 #include "platform/Console.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
@@ -103,7 +104,6 @@ int WritePreview(AlbumSettings settings, const std::string& out, UserMessages& m
             return kFailed;
         }
         folder.Create();
-        settings.RefreshDerivedSettings();
         const auto page = WriteDesignPreview(settings, NativePath::FromUtf8(FileSystem::ProgramFolder()),
                                              NativePath::FromUtf8(folder.Path()));
         std::cout << TerminalText::Escaped(NativePath::ToUtf8(page)) << '\n';

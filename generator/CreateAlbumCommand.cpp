@@ -110,7 +110,6 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
     }
 
     progress_.ShowProgressDisplay();
-    settings.RefreshDerivedSettings();
     CreateAlbumResult result;
     try {
         const auto warning = WriteAlbum(settings);
@@ -145,9 +144,9 @@ std::string CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
         FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon),
                                       PathText::Join(albumFolder, Folder::kBitmaps, icon));
     const auto backgroundImageName =
-        settings.BackImagePath.empty() ? std::string() : AlbumNames::BackgroundImageName(settings.BackImageName());
+        settings.Design.BackImage.empty() ? std::string() : AlbumNames::BackgroundImageName(settings.BackImageName());
     if (!backgroundImageName.empty()) {
-        FileSystem::CopyFileReplacing(settings.BackImagePath,
+        FileSystem::CopyFileReplacing(settings.Design.BackImage,
                                       PathText::Join(albumFolder, Folder::kBitmaps, backgroundImageName));
     }
     if (!settings.CoverPhotoPath().empty()) {

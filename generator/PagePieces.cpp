@@ -8,7 +8,7 @@ namespace pictavelo {
 namespace Id = PageVocabulary::ElementId;
 
 PagePieces::PagePieces(const AlbumSettings& settings)
-    : settings_(settings), title_(HtmlEncoding::Text(settings.AlbumTitle))
+    : settings_(settings), style_(PageStyle::Of(settings.Design)), title_(HtmlEncoding::Text(settings.AlbumTitle))
 {
 }
 
@@ -26,7 +26,12 @@ void PagePieces::PageHead(PageText& page, const Head& head) const
     if (head.resizeAllowance != 0) ResizeScript(page, head.resizeAllowance);
     page.Line("</head>");
     page.Line();
-    page.Line(R"(<body bgcolor = ")", settings_.PageBackColour, R"(">)");
+    BodyOpening(page, style_);
+}
+
+void PagePieces::BodyOpening(PageText& page, const PageStyle& style)
+{
+    page.Line(R"(<body bgcolor = ")", style.BackColour, R"(">)");
 }
 
 // The VBScript fits a large photo to the screen in the browser it was written for; the

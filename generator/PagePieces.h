@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/NavigationButton.h"
+#include "generator/PageStyle.h"
 #include "generator/PageText.h"
 #include "generator/PageVocabulary.h"
 #include "settings/AlbumSettings.h"
@@ -29,7 +30,9 @@ public:
 
     explicit PagePieces(const AlbumSettings& settings);
 
+    // The head, and the body's opening in the design's page colour.
     void PageHead(PageText& page, const Head& head) const;
+    static void BodyOpening(PageText& page, const PageStyle& style);
     void ResizeScript(PageText& page, int verticalAllowance) const;
     // The title row without a right-hand cell (the home page) ...
     void TitleRow(PageText& page, bool withSound, PageLocation location) const;
@@ -50,9 +53,11 @@ public:
     bool SoundOnInnerPages() const;
 
     const AlbumSettings& Settings() const { return settings_; }
+    const PageStyle& Style() const { return style_; }
 
 private:
     const AlbumSettings& settings_;
+    const PageStyle style_;
     const std::string title_;  // the album title as pages show it
 };
 

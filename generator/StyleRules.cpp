@@ -19,35 +19,35 @@ std::string Joined(const Pieces&... pieces)
 
 }  // namespace
 
-std::string Title(const AlbumSettings& settings)
+std::string Title(const PageStyle& style)
 {
-    return Joined(".", StyleClass::kTitle, " {font-family: ", settings.FontFamily,
-                  "; font-size: 16pt; color: ", settings.TitleColour,
+    return Joined(".", StyleClass::kTitle, " {font-family: ", style.FontFamily,
+                  "; font-size: 16pt; color: ", style.TitleForeground,
                   "; text-align: left; white-space: pre; margin-top: 0px; margin-right: 0px; margin-bottom: 4px; "
                   "margin-left: 2px}");
 }
 
-std::string Section(const AlbumSettings& settings)
+std::string Section(const PageStyle& style)
 {
-    return Joined(".", StyleClass::kSection, " {font-family: ", settings.FontFamily,
-                  "; font-size: 14pt; color: ", settings.SectionForeColour,
-                  "; background-color: ", settings.SectionBackColour,
+    return Joined(".", StyleClass::kSection, " {font-family: ", style.FontFamily,
+                  "; font-size: 14pt; color: ", style.SectionForeground,
+                  "; background-color: ", style.SectionBackground,
                   "; text-align: left; white-space: pre; margin-top: 0px; margin-right: 0px; margin-bottom: 0px; "
                   "margin-left: 2px}");
 }
 
-std::string Content(const AlbumSettings& settings)
+std::string Content(const PageStyle& style)
 {
-    return Joined(".", StyleClass::kContent, " {font-family: ", settings.FontFamily,
-                  "; font-size: 10pt; color: ", settings.ContentForeColour,
-                  "; background-color: ", settings.ContentBackColour,
+    return Joined(".", StyleClass::kContent, " {font-family: ", style.FontFamily,
+                  "; font-size: 10pt; color: ", style.ContentForeground,
+                  "; background-color: ", style.ContentBackground,
                   "; margin-top: 2px; margin-left: 2px; margin-bottom: 0px}");
 }
 
-std::string Caption(const AlbumSettings& settings)
+std::string Caption(const PageStyle& style)
 {
-    return Joined(".", StyleClass::kCaption, " {font-family: ", settings.FontFamily,
-                  "; font-size: 10pt; color: ", settings.ContentForeColour, "}");
+    return Joined(".", StyleClass::kCaption, " {font-family: ", style.FontFamily,
+                  "; font-size: 10pt; color: ", style.ContentForeground, "}");
 }
 
 std::string Photo(std::string_view backgroundUrl)
@@ -56,27 +56,27 @@ std::string Photo(std::string_view backgroundUrl)
     return Joined(".", StyleClass::kPhoto, " {background-image: ", backgroundUrl, "; width: 100%}");
 }
 
-std::string Message(const AlbumSettings& settings)
+std::string Message(const PageStyle& style)
 {
-    return Joined(".", StyleClass::kMessage, " {font-family: ", settings.FontFamily,
-                  "; font-size: 10pt; color: ", settings.TitleColour,
+    return Joined(".", StyleClass::kMessage, " {font-family: ", style.FontFamily,
+                  "; font-size: 10pt; color: ", style.TitleForeground,
                   "; text-align: center; white-space: pre; margin-top: 0px; margin-right: 0px; margin-bottom: 4px; "
                   "margin-left: 2px}");
 }
 
-std::string UnvisitedLink(const AlbumSettings& settings)
+std::string UnvisitedLink(const PageStyle& style)
 {
-    return Joined("a:link {color: ", settings.ContentForeColour, "; text-decoration: none}");
+    return Joined("a:link {color: ", style.ContentForeground, "; text-decoration: none}");
 }
 
-std::string VisitedLink(const AlbumSettings& settings)
+std::string VisitedLink(const PageStyle& style)
 {
-    return Joined("a:visited {color: ", settings.ContentForeColour, "; text-decoration: none}");
+    return Joined("a:visited {color: ", style.ContentForeground, "; text-decoration: none}");
 }
 
-std::string HoveredLink(const AlbumSettings& settings)
+std::string HoveredLink(const PageStyle& style)
 {
-    return Joined("a:hover {text-decoration: underline; color: ", settings.LinkColour, "}");
+    return Joined("a:hover {text-decoration: underline; color: ", style.LinkColour, "}");
 }
 
 }  // namespace pictavelo::StyleRules

@@ -15,11 +15,12 @@ void WriteStyleSheet(const AlbumSettings& settings, const std::string& backgroun
     const auto bitmaps = std::string("../").append(Folder::kBitmaps);
     const auto background =
         backgroundImageName.empty() ? std::string() : HtmlEncoding::CssUrl(bitmaps, backgroundImageName);
+    const auto style = PageStyle::Of(settings.Design);
     PageText sheet;
     for (const auto& rule :
-         {StyleRules::Title(settings), StyleRules::Section(settings), StyleRules::Content(settings),
-          StyleRules::Caption(settings), StyleRules::Photo(background), StyleRules::UnvisitedLink(settings),
-          StyleRules::VisitedLink(settings), StyleRules::HoveredLink(settings)})
+         {StyleRules::Title(style), StyleRules::Section(style), StyleRules::Content(style), StyleRules::Caption(style),
+          StyleRules::Photo(background), StyleRules::UnvisitedLink(style), StyleRules::VisitedLink(style),
+          StyleRules::HoveredLink(style)})
         sheet.Line(rule);
     sheet.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kStyles, PageVocabulary::kStyleSheet));
 }

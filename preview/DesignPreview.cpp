@@ -31,8 +31,9 @@ NavigationButton Button(Attribute attribute, std::string_view label, std::string
 
 std::string DesignPreviewPage(const AlbumSettings& settings)
 {
-    const auto background =
-        settings.BackImagePath.empty() ? std::string() : HtmlEncoding::CssUrlOfPath(settings.BackImagePath);
+    const auto& image = settings.Design.BackImage;
+    const auto background = image.empty() ? std::string() : HtmlEncoding::CssUrlOfPath(image);
+    const auto style = PageStyle::Of(settings.Design);
     PageText page;
     page.Line("<html>");
     page.Line("<head>");
@@ -41,14 +42,14 @@ std::string DesignPreviewPage(const AlbumSettings& settings)
     // The rules stand in the page, so that it needs nothing but its images beside it.
     page.Line(R"(<style type="text/css">)");
     for (const auto& rule :
-         {StyleRules::Title(settings), StyleRules::Section(settings), StyleRules::Content(settings),
-          StyleRules::Photo(background), StyleRules::Message(settings), StyleRules::UnvisitedLink(settings),
-          StyleRules::VisitedLink(settings), StyleRules::HoveredLink(settings)})
+         {StyleRules::Title(style), StyleRules::Section(style), StyleRules::Content(style),
+          StyleRules::Photo(background), StyleRules::Message(style), StyleRules::UnvisitedLink(style),
+          StyleRules::VisitedLink(style), StyleRules::HoveredLink(style)})
         page.Line(rule);
     page.Line("</style>");
     page.Line("</head>");
     page.Line();
-    page.Line(R"(<body bgcolor = ")", settings.PageBackColour, R"(">)");
+    PagePieces::BodyOpening(page, style);
     PagePieces::TitleRowOpening(page);
     page.Line(R"(      <p class=")", StyleClass::kTitle, R"(">Album Title</p>)");
     PagePieces::TitleRowClosing(page, {Button(Attribute::Lower, Label::kPrevious, Icon::kPrevious),

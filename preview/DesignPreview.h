@@ -29,8 +29,8 @@ inline constexpr auto kDesignPreviewFiles = [] {
     return files;
 }();
 
-// The sample page's text, every line ending in CR LF. The settings' derived fields must be
-// filled (RefreshDerivedSettings); the background image is linked by its full path.
+// The sample page's text, every line ending in CR LF. The background image is linked by its
+// full path.
 std::string DesignPreviewPage(const AlbumSettings& settings);
 
 // Copies the images from programFolder into folder, replacing files of the same names, then

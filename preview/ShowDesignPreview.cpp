@@ -24,10 +24,9 @@ std::filesystem::path LocalPath(const QString& path) { return QFile::encodeName(
 
 }  // namespace
 
-void ShowDesignPreview(AlbumSettings& settings, const std::string& programFolder, UserMessages& messages,
+void ShowDesignPreview(const AlbumSettings& settings, const std::string& programFolder, UserMessages& messages,
                        DialogRunner& dialogRunner, QWidget* owner)
 {
-    settings.RefreshDerivedSettings();
     const auto tempFolder = TempFolder();
     // Private to this preview (only its owner may enter it): no file of another program is
     // replaced, and nobody can put a link where the page is written.

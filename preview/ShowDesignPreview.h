@@ -16,7 +16,7 @@ namespace pictavelo {
 // the page in the Preview window and removes the folder when the window has closed. Nothing
 // outside that folder is touched. A folder that can't be made or written and an image
 // missing from the program folder are reported, naming the path; nothing is left behind.
-void ShowDesignPreview(AlbumSettings& settings, const std::string& programFolder, UserMessages& messages,
+void ShowDesignPreview(const AlbumSettings& settings, const std::string& programFolder, UserMessages& messages,
                        DialogRunner& dialogRunner, QWidget* owner);
 
 }  // namespace pictavelo

@@ -156,7 +156,7 @@ bool SettingsStore::PutIntoSettings(const StoredSetting& setting, const Registry
     const auto* number = std::get_if<std::uint32_t>(&data);
     return std::visit(Overloaded{
                           [&](BackImageField) {
-                              if (text) settings.SetBackImage(TrimAtNul(*text));
+                              if (text) settings.Design.BackImage = TrimAtNul(*text);
                               return text != nullptr;
                           },
                           [&](ColourNumber DesignSettings::*colour) {

@@ -269,6 +269,7 @@ void Main::ShowProgressRow(bool shown)
 
 void Main::ShowPreview()
 {
+    pickers_.RememberBackImage();
     ShowDesignPreview(settings_, services_.programFolder, services_.messages, services_.dialogRunner, this);
 }
 

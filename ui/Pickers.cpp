@@ -82,15 +82,15 @@ void Pickers::ChooseBackgroundImage()
     dialog_.DefaultExt = "gif";
     dialog_.InitDir = PathText::Join(programFolder_, "Themes") + PathText::kSeparator;
     dialog_.Filter = "GIF Files|*.gif";
-    // The path of the last picked or last used image; a stored default shown in the box
-    // becomes it only when an album is made.
-    dialog_.FileName = settings_.BackImagePath;
+    dialog_.FileName = lastBackImage_;
     dialog_.Flags = CommonDialogProperties::kPathMustExist;
     const bool chosen = dialog_.ShowOpen() == Outcome::Closed;
     const std::string image = chosen && EndsInLowerCaseGif(dialog_.FileName) ? dialog_.FileName : std::string();
-    settings_.BackImagePath = image;
-    settings_.SetBackImage(image);
+    lastBackImage_ = image;
+    settings_.Design.BackImage = image;
 }
+
+void Pickers::RememberBackImage() { lastBackImage_ = settings_.Design.BackImage; }
 
 void Pickers::ChooseAudioFile()
 {

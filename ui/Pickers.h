@@ -29,6 +29,10 @@ public:
     std::optional<std::string> ChooseAlbumToEdit();
     // A cancel, or a file whose name does not end in exactly "gif", removes the background image.
     void ChooseBackgroundImage();
+    // The background picker starts from the image it last chose, or from the design's image
+    // once that has been used (the preview calls this); a stored default shown in the box is
+    // not offered before.
+    void RememberBackImage();
     // A cancel removes the sound.
     void ChooseAudioFile();
     // colour is the fill of a colour box; a cancel leaves it as it was.
@@ -40,6 +44,7 @@ private:
     DialogPlatform& platform_;
     QWidget* owner_;
     std::string programFolder_;
+    std::string lastBackImage_;
 };
 
 }  // namespace pictavelo

@@ -119,7 +119,7 @@ TEST_P(BackgroundImageTest, NeverReplacesANavigationIcon)
     MakePhotos(Photos(), {"a.jpg"});
     WriteFile(temp.Path() / "themes" / GetParam().fileName, "GIF89a background");
     auto settings = SettingsFor(Photos());
-    settings.SetBackImage((temp.Path() / "themes" / GetParam().fileName).string());
+    settings.Design.BackImage = (temp.Path() / "themes" / GetParam().fileName).string();
     ASSERT_EQ(Create(settings).outcome, Outcome::Created);
 
     const auto bitmaps = temp.Path() / "album/Bitmaps";
@@ -444,7 +444,7 @@ TEST_P(NotARegularFileTest, IsNamedNotRead)
 }
 
 void UseAsCover(AlbumSettings& settings, const std::string& path) { settings.SetCoverPhoto(path); }
-void UseAsBackground(AlbumSettings& settings, const std::string& path) { settings.SetBackImage(path); }
+void UseAsBackground(AlbumSettings& settings, const std::string& path) { settings.Design.BackImage = path; }
 void UseAsAudio(AlbumSettings& settings, const std::string& path) { settings.SetAudioFile(path); }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, NotARegularFileTest,

@@ -101,7 +101,7 @@ const AlbumCase kAlbums[] = {
          WriteFile(Below(temp, "themes/paper.gif"), "GIF89a paper");
          WriteFile(Below(temp, "sound/theme.mp3"), "ID3");
          settings.SetCoverPhoto(CoreText(Below(temp, "Holiday/02 Beach.jpg")));
-         settings.SetBackImage(CoreText(Below(temp, "themes/paper.gif")));
+         settings.Design.BackImage = CoreText(Below(temp, "themes/paper.gif"));
          settings.SetAudioFile(CoreText(Below(temp, "sound/theme.mp3")));
          settings.Design.Font = "Serif";
          settings.Design.BackColour = MakeColourNumber(250, 240, 230);
@@ -123,7 +123,7 @@ const AlbumCase kAlbums[] = {
      {"Rock & Roll/50% #1?.jpg", "Rock & Roll/a<b> \"c\".jpg", "Art/x.jpg", "ArtTN/y.jpg", "art/z.jpg"},
      [](AlbumSettings& settings, const fs::path& temp) {
          WriteFile(Below(temp, "themes/my paper (1).gif"), "GIF89a");
-         settings.SetBackImage(CoreText(Below(temp, "themes/my paper (1).gif")));
+         settings.Design.BackImage = CoreText(Below(temp, "themes/my paper (1).gif"));
          settings.AlbumTitle = "Tom & Jerry's <Best>";
      }},
     // Accented, Japanese and Latin-1 (not UTF-8) names of folders, photos, title, sound and
@@ -137,7 +137,7 @@ const AlbumCase kAlbums[] = {
      [](AlbumSettings& settings, const fs::path& temp) {
          WriteFile(Below(temp, "themes/Fond \xc3\xa9t\xc3\xa9.gif"), "GIF89a");
          WriteFile(Below(temp, "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3"), "ID3");
-         settings.SetBackImage(CoreText(Below(temp, "themes/Fond \xc3\xa9t\xc3\xa9.gif")));
+         settings.Design.BackImage = CoreText(Below(temp, "themes/Fond \xc3\xa9t\xc3\xa9.gif"));
          settings.SetAudioFile(CoreText(Below(temp, "sound/Chanson d'\xc3\xa9t\xc3\xa9.mp3")));
          settings.AlbumTitle = "Vacances d'\xc3\xa9t\xc3\xa9 \xe2\x80\x93 \xe6\x9d\xb1\xe4\xba\xac";
      }},

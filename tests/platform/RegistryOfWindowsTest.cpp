@@ -82,7 +82,7 @@ TEST_F(RegistryOfWindowsTest, SavedTextInAnyScriptAndNumbersLoadAgain)
 {
     AlbumSettings saved;
     store.LoadDefaultSettings(saved);
-    saved.SetBackImage("C:\\Thèmes\\東京 sky.gif");
+    saved.Design.BackImage = "C:\\Thèmes\\東京 sky.gif";
     saved.Design.LinkColour = 0x00FF00;
     ASSERT_TRUE(store.SaveCurrentSettingsAsDefault(saved));
     EXPECT_EQ(RawValue("LinkColour"), std::make_pair(DWORD(REG_DWORD), DwordData(0x00FF00)));

@@ -23,7 +23,6 @@ TEST_P(DesignPreviewPageTest, WritesTheExpectedPage)
 {
     AlbumSettings settings;
     GetParam().choose(settings);
-    settings.RefreshDerivedSettings();
     ExpectMatchesGolden(DesignPreviewPage(settings), std::string("preview/") + GetParam().golden);
 }
 
@@ -31,7 +30,7 @@ const PageCase kPages[] = {
     // The built-in design, nothing else chosen: no title, no folders.
     {"default.htm", [](AlbumSettings&) {}},
     // A plain path stands in the url as it is.
-    {"background.htm", [](AlbumSettings& settings) { settings.SetBackImage("/home/ann/Themes/paper.gif"); }},
+    {"background.htm", [](AlbumSettings& settings) { settings.Design.BackImage = "/home/ann/Themes/paper.gif"; }},
     // The serif list brings its quotes into every rule with a font.
     {"serif.htm",
      [](AlbumSettings& settings) {
@@ -47,7 +46,8 @@ const PageCase kPages[] = {
     // A name that would end the url or the style element, and one beyond ASCII.
     {"awkward-background.htm",
      [](AlbumSettings& settings) {
-         settings.SetBackImage("/home/ann/My Themes/it's (\"old\") back\\slash </style>\xc3\xa9t\xc3\xa9 caf\xe9.gif");
+         settings.Design.BackImage =
+             "/home/ann/My Themes/it's (\"old\") back\\slash </style>\xc3\xa9t\xc3\xa9 caf\xe9.gif";
      }},
 };
 
@@ -65,7 +65,6 @@ protected:
     {
         for (const auto image : kDesignPreviewImages) WriteFile(programFolder / image, "GIF89a " + std::string(image));
         fs::create_directories(folder);
-        settings.RefreshDerivedSettings();
     }
 
     std::set<std::string> Listing() const

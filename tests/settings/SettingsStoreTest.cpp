@@ -59,7 +59,7 @@ const auto kDesignValues = std::size_t(std::ranges::count_if(kStoredSettings, &S
 AlbumSettings ChosenDesign()
 {
     AlbumSettings settings;
-    settings.SetBackImage("/home/ann/Themes/sky.gif");
+    settings.Design.BackImage = "/home/ann/Themes/sky.gif";
     settings.Design.BackColour = MakeColourNumber(1, 2, 3);
     settings.Design.TitleForeground = MakeColourNumber(4, 5, 6);
     settings.Design.SectionForeground = MakeColourNumber(7, 8, 9);
@@ -76,7 +76,7 @@ AlbumSettings ChosenDesign()
 AlbumSettings ShownDesign()
 {
     AlbumSettings settings;
-    settings.SetBackImage("/shown/before.gif");
+    settings.Design.BackImage = "/shown/before.gif";
     settings.Design.BackColour = MakeColourNumber(100, 0, 0);
     settings.Design.TitleForeground = MakeColourNumber(0, 100, 0);
     settings.Design.SectionForeground = MakeColourNumber(0, 0, 100);
@@ -269,7 +269,7 @@ TEST_F(SettingsStoreTest, ALongBackgroundPathIsSavedAndLoadsAgain)
     AlbumSettings saved;
     store.LoadDefaultSettings(saved);
     saved = ChosenDesign();
-    saved.SetBackImage("/home/ann/" + std::string(300, 'd') + "/sky.gif");
+    saved.Design.BackImage = "/home/ann/" + std::string(300, 'd') + "/sky.gif";
     ASSERT_TRUE(store.SaveCurrentSettingsAsDefault(saved));
 
     AlbumSettings loaded;
@@ -353,7 +353,7 @@ TEST_F(SettingsStoreTest, SavedSettingsLoadAgain)
     AlbumSettings chosen = ChosenDesign();
     store.LoadDefaultSettings(chosen);
     chosen = ChosenDesign();
-    chosen.SetBackImage(R"(/home/ann/My "best" \ themes/sky.gif)");
+    chosen.Design.BackImage = R"(/home/ann/My "best" \ themes/sky.gif)";
     SettingsStore otherStart(registry, messages);
     otherStart.SaveShowTipsAtStartup(0);
     EXPECT_TRUE(store.SaveCurrentSettingsAsDefault(chosen));
@@ -370,7 +370,7 @@ TEST_F(SettingsStoreTest, TextsAreEscapedInTheFile)
 {
     AlbumSettings chosen;
     store.LoadDefaultSettings(chosen);
-    chosen.SetBackImage(R"(C:\Photos\"quoted"\bg.gif)");
+    chosen.Design.BackImage = R"(C:\Photos\"quoted"\bg.gif)";
     ASSERT_TRUE(store.SaveCurrentSettingsAsDefault(chosen));
 
     EXPECT_NE(ReadFile(registry.FilePath()).find("\r\n\"BackImage\"=\"C:\\\\Photos\\\\\\\"quoted\\\"\\\\bg.gif\"\r\n"),

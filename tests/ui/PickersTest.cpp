@@ -187,8 +187,10 @@ private slots:
 
         const auto expected = accepted ? chosen : QString();
         QCOMPARE(Q(bench.settings.Design.BackImage), expected);
-        QCOMPARE(Q(bench.settings.BackImagePath), expected);
         QCOMPARE(Q(bench.settings.BackImageName()), accepted ? chosen.section(u'/', -1) : QString());
+        // The picker starts from the image it chose last time.
+        bench.Do("background:cancel");
+        QCOMPARE(Q(bench.dialogs.LastRequest().properties.FileName), expected);
     }
 
     void thePickersPresetTheirOwnFileAndKeepWhatTheyDoNotSet()

@@ -16,6 +16,7 @@
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
+#include "generator/PageStyle.h"
 #include "preview/DesignPreview.h"
 #include "preview/Preview.h"
 #include "ui/PositionToolbar.h"
@@ -162,10 +163,9 @@ private slots:
         QVERIFY2(QFileInfo(seen.folder).fileName().startsWith("pictavelo-preview-"), qPrintable(seen.folder));
         QCOMPARE(seen.files, PreviewFiles());
         QVERIFY2(seen.html.contains("<p class=\"title\">Album Title</p>"), qPrintable(seen.html));
-        // The design as Create Album turns it into page text, kept in the window's settings.
-        const auto& settings = harness.Window().Settings();
-        QVERIFY(!settings.LinkColour.empty());
-        QVERIFY2(seen.html.contains(Q("color: " + settings.LinkColour + "}")), qPrintable(seen.html));
+        // The design as Create Album turns it into page text.
+        const auto linkColour = PageStyle::Of(harness.Window().Settings().Design).LinkColour;
+        QVERIFY2(seen.html.contains(Q("color: " + linkColour + "}")), qPrintable(seen.html));
 
         QVERIFY(!QFileInfo::exists(seen.folder));
         QCOMPARE(Contents(temp.path()), before);

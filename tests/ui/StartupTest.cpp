@@ -116,7 +116,7 @@ private slots:
         ScriptedMessages messages;
         SettingsStore earlierRun(harness.registry, messages);
         earlierRun.LoadDefaultSettings(saved);
-        saved.SetBackImage("/themes/sky.gif");
+        saved.Design.BackImage = "/themes/sky.gif";
         saved.Design.LinkColour = MakeColourNumber(0, 160, 0);
         saved.Design.Font = "Serif";
         saved.Design.Thumbnails = true;

@@ -14,23 +14,27 @@ PagePieces::PagePieces(const AlbumSettings& settings)
 
 void PagePieces::PageHead(PageText& page, const Head& head) const
 {
-    page.Line("<html>");
-    page.Line("<head>");
-    page.Open("<title>", title_).Line("</title>");
-    page.Line(R"(<meta name="author" content=")", kAuthor, R"(">)");
-    page.Line(R"(<meta name=")", PageVocabulary::kPageTypeMeta, R"(" content=")", head.pageType, R"(">)");
-    if (!head.extraHeadLine.empty()) page.Line(head.extraHeadLine);
-    page.Line(R"(<link href=")",
-              PageVocabulary::LinkToFolder(head.location, PageVocabulary::Folder::kStyles, PageVocabulary::kStyleSheet),
-              R"(" rel="stylesheet" type="text/css">)");
-    if (head.resizeAllowance != 0) ResizeScript(page, head.resizeAllowance);
-    page.Line("</head>");
-    page.Line();
-    BodyOpening(page, style_);
+    PageHead(page, title_, style_, [&] {
+        page.Line(R"(<meta name=")", PageVocabulary::kPageTypeMeta, R"(" content=")", head.pageType, R"(">)");
+        if (!head.extraHeadLine.empty()) page.Line(head.extraHeadLine);
+        page.Line(
+            R"(<link href=")",
+            PageVocabulary::LinkToFolder(head.location, PageVocabulary::Folder::kStyles, PageVocabulary::kStyleSheet),
+            R"(" rel="stylesheet" type="text/css">)");
+        if (head.resizeAllowance != 0) ResizeScript(page, head.resizeAllowance);
+    });
 }
 
-void PagePieces::BodyOpening(PageText& page, const PageStyle& style)
+void PagePieces::PageHead(PageText& page, std::string_view title, const PageStyle& style,
+                          const std::function<void()>& headLines)
 {
+    page.Line("<html>");
+    page.Line("<head>");
+    page.Open("<title>", title).Line("</title>");
+    page.Line(R"(<meta name="author" content=")", kAuthor, R"(">)");
+    headLines();
+    page.Line("</head>");
+    page.Line();
     page.Line(R"(<body bgcolor = ")", style.BackColour, R"(">)");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,12 @@ public:
 
     explicit PagePieces(const AlbumSettings& settings);
 
-    // The head, and the body's opening in the design's page colour.
+    // An album page's head, and the body's opening.
     void PageHead(PageText& page, const Head& head) const;
-    static void BodyOpening(PageText& page, const PageStyle& style);
+    // The head of every page, the design preview's too: the title (as pages show it) and the
+    // author, the lines the page adds, and the body's opening in the design's page colour.
+    static void PageHead(PageText& page, std::string_view title, const PageStyle& style,
+                         const std::function<void()>& headLines);
     void ResizeScript(PageText& page, int verticalAllowance) const;
     // The title row without a right-hand cell (the home page) ...
     void TitleRow(PageText& page, bool withSound, PageLocation location) const;

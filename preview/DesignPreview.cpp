@@ -35,21 +35,16 @@ std::string DesignPreviewPage(const AlbumSettings& settings)
     const auto background = image.empty() ? std::string() : HtmlEncoding::CssUrlOfPath(image);
     const auto style = PageStyle::Of(settings.Design);
     PageText page;
-    page.Line("<html>");
-    page.Line("<head>");
-    page.Line("<title>Pictavelo Preview</title>");
-    page.Line(R"(<meta name="author" content=")", PagePieces::kAuthor, R"(">)");
     // The rules stand in the page, so that it needs nothing but its images beside it.
-    page.Line(R"(<style type="text/css">)");
-    for (const auto& rule :
-         {StyleRules::Title(style), StyleRules::Section(style), StyleRules::Content(style),
-          StyleRules::Photo(background), StyleRules::Message(style), StyleRules::UnvisitedLink(style),
-          StyleRules::VisitedLink(style), StyleRules::HoveredLink(style)})
-        page.Line(rule);
-    page.Line("</style>");
-    page.Line("</head>");
-    page.Line();
-    PagePieces::BodyOpening(page, style);
+    PagePieces::PageHead(page, "Pictavelo Preview", style, [&] {
+        page.Line(R"(<style type="text/css">)");
+        for (const auto& rule :
+             {StyleRules::Title(style), StyleRules::Section(style), StyleRules::Content(style),
+              StyleRules::Photo(background), StyleRules::Message(style), StyleRules::UnvisitedLink(style),
+              StyleRules::VisitedLink(style), StyleRules::HoveredLink(style)})
+            page.Line(rule);
+        page.Line("</style>");
+    });
     PagePieces::TitleRowOpening(page);
     page.Line(R"(      <p class=")", StyleClass::kTitle, R"(">Album Title</p>)");
     PagePieces::TitleRowClosing(page, {Button(Attribute::Lower, Label::kPrevious, Icon::kPrevious),

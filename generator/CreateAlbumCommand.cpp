@@ -163,13 +163,10 @@ std::string CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
 
     // The album's own folders are left out of the walk, so it never walks its own output.
     FolderLister lister(settings.PhotosFolder, outputFolders);
-    // Made after the lister and so gone before it: its threads read the names the lister holds.
-    std::optional<PhotoThumbnails> thumbnails;
-    if (settings.Design.Thumbnails) thumbnails.emplace(PathText::Join(albumFolder, Folder::kPhotos), thumbnailsFolder);
     const PagePieces pieces(settings);
     SectionPages sectionPages(pieces, job);
     PhotoPages photoPages(pieces, job);
-    PhotoTreeWalk walk(settings, job, lister, progress_, sectionPages, photoPages, thumbnails ? &*thumbnails : nullptr);
+    PhotoTreeWalk walk(settings, job, lister, progress_, sectionPages, photoPages);
 
     walk.RunPass(1);
     WriteHomePage(pieces, job);
@@ -180,8 +177,7 @@ std::string CreateAlbumCommand::WriteAlbum(const AlbumSettings& settings)
     walk.RunPass(4);
     sectionPages.CloseSectionPages();
     WriteAutorun(settings);
-    if (thumbnails) return ThumbnailsWarning(thumbnails->Misses());
-    return {};
+    return ThumbnailsWarning(walk.ThumbnailMisses());
 }
 
 }  // namespace pictavelo

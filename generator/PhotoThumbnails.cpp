@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <utility>
 
 #include "generator/PageVocabulary.h"
 #include "generator/PhotoCopies.h"
@@ -28,76 +30,41 @@ PhotoThumbnails::PhotoThumbnails(std::string photosFolder, std::string thumbnail
     : photosFolder_(std::move(photosFolder)),
       thumbnailsFolder_(std::move(thumbnailsFolder)),
       budget_(kDecoderMemory),
-      maker_(PageVocabulary::kThumbnailHeight, budget_)
+      maker_(PageVocabulary::kThumbnailHeight, budget_),
+      jobs_(std::max(1u, std::thread::hardware_concurrency()), [this](const Job& job) { Make(job); })
 {
-    const auto threads = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
-}
-
-PhotoThumbnails::~PhotoThumbnails()
-{
-    {
-        // Before every outcome was asked for only when the run stopped early; the rest is dropped.
-        std::lock_guard lock(mutex_);
-        queue_.clear();
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    for (auto& worker : workers_) worker.join();
 }
 
 void PhotoThumbnails::Queue(std::size_t sequence, const std::string& folder, const std::string& fileName,
                             const std::string& albumName)
 {
-    {
-        std::lock_guard lock(mutex_);
-        if (outcomes_.size() <= sequence) outcomes_.resize(sequence + 1, Outcome::Pending);
-        queue_.push_back({sequence, &folder, &fileName, albumName == fileName ? std::string() : albumName});
-    }
-    changed_.notify_all();
+    jobs_.Add({sequence, &folder, &fileName, albumName == fileName ? std::string() : albumName});
 }
 
 bool PhotoThumbnails::Made(std::size_t sequence)
 {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return outcomes_.at(sequence) != Outcome::Pending || error_; });
-    if (error_) std::rethrow_exception(error_);
-    return outcomes_[sequence] == Outcome::Made;
+    // The photos were queued in walk order, so the photo's job is the pool's job of that number.
+    jobs_.WaitFor(sequence + 1);
+    std::lock_guard lock(missesMutex_);
+    return !misses_.contains(sequence);
 }
 
 std::vector<PhotoThumbnails::Miss> PhotoThumbnails::Misses() const
 {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(missesMutex_);
     std::vector<Miss> misses;
     misses.reserve(misses_.size());
     for (const auto& [sequence, miss] : misses_) misses.push_back(miss);
     return misses;
 }
 
-void PhotoThumbnails::Work()
+void PhotoThumbnails::Make(const Job& job)
 {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
-        if (queue_.empty()) return;
-        const auto job = std::move(queue_.front());
-        queue_.pop_front();
-        lock.unlock();
-        const auto source = PathText::Join(*job.folder, *job.fileName);
-        const auto& albumName = job.albumName.empty() ? *job.fileName : job.albumName;
-        std::string cause;
-        std::exception_ptr error;
-        try {
-            cause = MakeThumbnail(source, albumName);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        lock.lock();
-        if (error && !error_) error_ = error;
-        if (!cause.empty()) misses_[job.sequence] = {source, cause};
-        outcomes_[job.sequence] = cause.empty() ? Outcome::Made : Outcome::Missed;
-        changed_.notify_all();
-    }
+    auto source = PathText::Join(*job.folder, *job.fileName);
+    auto cause = MakeThumbnail(source, job.albumName.empty() ? *job.fileName : job.albumName);
+    if (cause.empty()) return;
+    std::lock_guard lock(missesMutex_);
+    misses_[job.sequence] = {std::move(source), std::move(cause)};
 }
 
 std::string PhotoThumbnails::MakeThumbnail(const std::string& photo, const std::string& albumName) const

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
-#include <exception>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
 
+#include "generator/WorkerPool.h"
 #include "imaging/MemoryBudget.h"
 #include "imaging/ThumbnailMaker.h"
 
@@ -24,14 +20,11 @@ class PhotoThumbnails {
 public:
     // The thumbnails go into thumbnailsFolder under the names the photos have in photosFolder.
     PhotoThumbnails(std::string photosFolder, std::string thumbnailsFolder);
-    ~PhotoThumbnails();
-    PhotoThumbnails(const PhotoThumbnails&) = delete;
-    PhotoThumbnails& operator=(const PhotoThumbnails&) = delete;
 
-    // sequence counts the photos from 0 in walk order. The photo is fileName in folder, both
-    // held by the walk's folder listing until the thumbnails are gone: a tree of a hundred
-    // thousand photos would take megabytes more for copies. albumName is the photo's name in
-    // the album.
+    // The photos are queued in walk order, sequence counting them from 0. The photo is fileName
+    // in folder, both held by the folder listings of the walk that holds the thumbnails: a tree
+    // of a hundred thousand photos would take megabytes more for copies. albumName is the
+    // photo's name in the album.
     void Queue(std::size_t sequence, const std::string& folder, const std::string& fileName,
                const std::string& albumName);
     // Whether the photo has its thumbnail; false when none could be made of it. Throws the
@@ -46,7 +39,6 @@ public:
     std::vector<Miss> Misses() const;
 
 private:
-    enum class Outcome { Pending, Made, Missed };
     struct Job {
         std::size_t sequence;
         const std::string* folder;
@@ -54,7 +46,7 @@ private:
         std::string albumName;  // empty when the photo keeps its own name
     };
 
-    void Work();
+    void Make(const Job& job);
     // Makes the photo's thumbnail unless the one there is current; gives the cause when none
     // can be made.
     std::string MakeThumbnail(const std::string& photo, const std::string& albumName) const;
@@ -64,14 +56,9 @@ private:
     MemoryBudget budget_;
     ThumbnailMaker maker_;
 
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<Job> queue_;
-    std::vector<Outcome> outcomes_;
+    mutable std::mutex missesMutex_;
     std::map<std::size_t, Miss> misses_;
-    bool stopping_ = false;
-    std::exception_ptr error_;
-    std::vector<std::thread> workers_;
+    WorkerPool<Job> jobs_;  // last: its threads use every member above
 };
 
 }  // namespace pictavelo

@@ -8,16 +8,18 @@ namespace pictavelo {
 namespace Folder = PageVocabulary::Folder;
 
 PhotoTreeWalk::PhotoTreeWalk(const AlbumSettings& settings, AlbumJob& job, FolderLister& lister,
-                             ProgressReporter& progress, SectionPages& sectionPages, PhotoPages& photoPages,
-                             PhotoThumbnails* thumbnails)
+                             ProgressReporter& progress, SectionPages& sectionPages, PhotoPages& photoPages)
     : settings_(settings),
       job_(job),
       lister_(lister),
       progress_(progress),
       sectionPages_(sectionPages),
-      photoPages_(photoPages),
-      thumbnails_(thumbnails)
+      photoPages_(photoPages)
 {
+    const auto& albumFolder = settings_.AlbumFolder();
+    if (settings_.Design.Thumbnails)
+        thumbnails_.emplace(PathText::Join(albumFolder, Folder::kPhotos),
+                            PathText::Join(albumFolder, Folder::kThumbnails));
 }
 
 void PhotoTreeWalk::RunPass(int pass)
@@ -27,6 +29,11 @@ void PhotoTreeWalk::RunPass(int pass)
     DoDirs(settings_.PhotosFolder);
     if (pass == 1) photoCount_ = photoNumber_;
     if (pass == 4) photoCopies_.Finish();
+}
+
+std::vector<PhotoThumbnails::Miss> PhotoTreeWalk::ThumbnailMisses() const
+{
+    return thumbnails_ ? thumbnails_->Misses() : std::vector<PhotoThumbnails::Miss>();
 }
 
 void PhotoTreeWalk::DoDirs(const std::string& folder)

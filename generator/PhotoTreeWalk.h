@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "generator/AlbumJob.h"
 #include "generator/FolderLister.h"
@@ -19,9 +21,8 @@ namespace pictavelo {
 // the same order, so each pass can rely on what the ones before it recorded.
 class PhotoTreeWalk {
 public:
-    // thumbnails makes the photos' thumbnails; null when the album has none.
     PhotoTreeWalk(const AlbumSettings& settings, AlbumJob& job, FolderLister& lister, ProgressReporter& progress,
-                  SectionPages& sectionPages, PhotoPages& photoPages, PhotoThumbnails* thumbnails);
+                  SectionPages& sectionPages, PhotoPages& photoPages);
 
     // Sets the pass and walks the whole tree from the photos folder.
     void RunPass(int pass);
@@ -29,6 +30,9 @@ public:
     // folder stays until the walk is gone: the photo tree's root or an entry of a listing.
     void DoDirs(const std::string& folder);
     void DoFiles(const std::string& folder);
+
+    // The photos that no thumbnail could be made of, in walk order; none when the album has no thumbnails.
+    std::vector<PhotoThumbnails::Miss> ThumbnailMisses() const;
 
 private:
     void HandOver(const std::string& folder, const std::string& fileName, const std::string& sourcePath);
@@ -39,7 +43,8 @@ private:
     ProgressReporter& progress_;
     SectionPages& sectionPages_;
     PhotoPages& photoPages_;
-    PhotoThumbnails* thumbnails_;
+    // Held by the walk, so its jobs, which point into the listings, are gone before the lister.
+    std::optional<PhotoThumbnails> thumbnails_;
     PhotoCopies photoCopies_;
     std::size_t photoNumber_ = 0;  // photos handed over so far in this pass
     std::size_t photoCount_ = 0;   // photos of the album, known after the first pass

@@ -95,7 +95,7 @@ void ShowDefaults(const SettingsStore& store, const AlbumSettings& settings)
 
 // Writes the design preview into the folder and prints the page's path. A folder made for
 // it goes again when the preview can't be written.
-int WritePreview(AlbumSettings settings, const std::string& out, UserMessages& messages)
+int WritePreview(const AlbumSettings& settings, const std::string& out, UserMessages& messages)
 {
     PreviewFolder folder(FullPath(out));
     try {
@@ -217,7 +217,7 @@ int Run(int argc, char** argv)
 
     if (*preview) {
         previewDesign.ApplyTo(settings);
-        return WritePreview(std::move(settings), previewFolder, messages);
+        return WritePreview(settings, previewFolder, messages);
     }
 
     settings.AlbumTitle = title;

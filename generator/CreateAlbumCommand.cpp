@@ -68,7 +68,8 @@ CreateAlbumResult CreateAlbumCommand::Refuse(std::string text, InputField focus)
     return {CreateAlbumResult::Outcome::Refused, focus, std::move(text), {}};
 }
 
-CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)
+// A copy on purpose: the caller may change its settings while the run goes on on another thread.
+CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)  // NOLINT(performance-unnecessary-value-param)
 {
     using Outcome = CreateAlbumResult::Outcome;
     if (settings.AlbumTitle.empty()) return Refuse("Please enter an Album Title", InputField::AlbumTitle);

@@ -77,7 +77,7 @@ void PhotoCopies::Work()
             FileSystem::CopyFileReplacing(source, target);
         } catch (const std::exception& failure) {
             error = std::make_exception_ptr(
-                FileError("The photo \"" + source + "\" could not be copied.\r\n" + failure.what()));
+                FileError("The photo \"" + source + "\" could not be copied.\r\n" + failure.what(), source));
         } catch (...) {
             error = std::current_exception();
         }

@@ -75,9 +75,10 @@ void PhotoCopies::Work()
         std::exception_ptr error;
         try {
             FileSystem::CopyFileReplacing(source, target);
-        } catch (const std::exception& failure) {
+        } catch (const FileError& failure) {
+            // The failure's own file, not the photo: the album's side may be the one at fault.
             error = std::make_exception_ptr(
-                FileError("The photo \"" + source + "\" could not be copied.\r\n" + failure.what(), source));
+                FileError("The photo \"" + source + "\" could not be copied.\r\n" + failure.what(), failure.Path()));
         } catch (...) {
             error = std::current_exception();
         }

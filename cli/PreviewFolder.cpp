@@ -23,20 +23,21 @@ bool IsPreviewFile(const fs::directory_entry& entry, std::error_code& error)
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, const std::error_code& error)
 {
-    throw FileError(what + " \"" + path + "\": " + error.message());
+    throw FileError(what, path, error.message());
 }
 
 }  // namespace
 
-std::string PreviewFolder::Problem() const
+std::optional<Problem> PreviewFolder::Refusal() const
 {
     std::error_code error;
     const auto folderPath = NativePath::FromUtf8(path_);
     const auto status = fs::status(folderPath, error);
-    if (status.type() == fs::file_type::not_found) return {};
+    if (status.type() == fs::file_type::not_found) return std::nullopt;
     if (error) Fail("Cannot read the folder", path_, error);
     if (!fs::is_directory(status))
-        return "\"" + path_ + "\" is not a folder.\r\nPlease give a new or empty folder for the preview.";
+        return Problem{"\"" + path_ + "\" is not a folder.\r\nPlease give a new or empty folder for the preview.",
+                       path_};
     // The first stranger by name, so that the message is the same every time.
     std::string stranger;
     fs::directory_iterator entry(folderPath, error);
@@ -45,9 +46,11 @@ std::string PreviewFolder::Problem() const
         if (!IsPreviewFile(*entry, error) && (stranger.empty() || name < stranger)) stranger = name;
     }
     if (error) Fail("Cannot read the folder", path_, error);
-    if (stranger.empty()) return {};
-    return "The folder \"" + path_ + "\" holds \"" + stranger +
-           "\", which is not part of a design preview.\r\nPlease give a new or empty folder for the preview.";
+    if (stranger.empty()) return std::nullopt;
+    return Problem{
+        "The folder \"" + path_ + "\" holds \"" + stranger +
+            "\", which is not part of a design preview.\r\nPlease give a new or empty folder for the preview.",
+        path_};
 }
 
 void PreviewFolder::Create()

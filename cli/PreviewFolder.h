@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "generator/Problem.h"
 
 namespace pictavelo {
 
@@ -15,9 +18,9 @@ public:
 
     const std::string& Path() const { return path_; }
 
-    // Why the preview can't go there, or empty when it can. Throws FileError when the
-    // folder can't be read.
-    std::string Problem() const;
+    // Why the preview can't go there, naming the folder; nothing when it can. Throws FileError
+    // when the folder can't be read.
+    std::optional<Problem> Refusal() const;
 
     // Makes the folder and the missing ones on the way; throws FileError naming the one
     // that can't be made.

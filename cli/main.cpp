@@ -52,16 +52,10 @@ std::string VersionText()
 }
 
 // A stored background image that has since been deleted stops every album; the command's
-// message names the file but cannot know where the setting came from.
+// result names the file that stopped it but cannot know where the setting came from.
 constexpr const char* kStoredBackgroundHint =
     "The background image comes from the default design settings; \"pictavelo-cli defaults save --background "
     "''\" clears it.";
-
-// Whether the message names the file: the command's messages quote the files they name.
-bool NamesFile(const std::string& message, const std::string& path)
-{
-    return !path.empty() && message.find('"' + path + '"') != std::string::npos;
-}
 
 // The arguments the command line has no place for, in the order they were given (the
 // parser's own error lists them from the last).
@@ -99,8 +93,8 @@ int WritePreview(const AlbumSettings& settings, const std::string& out, UserMess
 {
     PreviewFolder folder(FullPath(out));
     try {
-        if (auto problem = folder.Problem(); !problem.empty()) {
-            messages.Show({.text = problem, .icon = MessageIcon::Warning});
+        if (const auto refusal = folder.Refusal()) {
+            messages.Show({.text = refusal->message, .icon = MessageIcon::Warning});
             return kFailed;
         }
         folder.Create();
@@ -234,7 +228,8 @@ int Run(int argc, char** argv)
     CreateAlbumCommand command(messages, progress, FileSystem::ProgramFolder());
     const auto result = command.Run(std::move(settings));
     if (result.outcome == CreateAlbumResult::Outcome::Created) return kSucceeded;
-    if (NamesFile(result.message, storedBackground)) messages.Show({.text = kStoredBackgroundHint});
+    if (!storedBackground.empty() && result.problemPath == storedBackground)
+        messages.Show({.text = kStoredBackgroundHint});
     return kFailed;
 }
 

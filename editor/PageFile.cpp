@@ -93,7 +93,7 @@ std::string SavedText(std::string_view rootHtml) { return HtmlEncoding::AsciiMar
 
 void Save(const std::string& path, std::string_view rootHtml)
 {
-    if (FileSystem::IsReadOnly(path)) throw FileError("Cannot write \"" + path + "\": The page is read-only");
+    if (FileSystem::IsReadOnly(path)) throw FileError("Cannot write", path, "The page is read-only");
     FileSystem::ReplaceFile(path, SavedText(rootHtml));
 }
 

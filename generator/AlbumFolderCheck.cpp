@@ -40,7 +40,7 @@ bool LiesWithin(const fs::path& inner, const fs::path& outer)
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::string ProblemWithTheName(const AlbumSettings& settings)
+std::optional<Problem> ProblemWithTheName(const AlbumSettings& settings)
 {
     const auto& name = settings.AlbumFileName();
     for (const std::string_view extension : {".htm", ".html"}) {
@@ -48,13 +48,15 @@ std::string ProblemWithTheName(const AlbumSettings& settings)
         // Nothing but the extension names no page; on POSIX systems it is a hidden file, which
         // file lists leave out.
         if (name.size() == extension.size()) {
-            return "The album file " + Quoted(name) +
-                   " is only an extension, without a name.\r\nPlease select the Save Album As field.";
+            return Problem{"The album file " + Quoted(name) +
+                               " is only an extension, without a name.\r\nPlease select the Save Album As field.",
+                           settings.AlbumPath()};
         }
-        return {};
+        return std::nullopt;
     }
-    return "The album file " + Quoted(name) +
-           " is not an .htm or .html file.\r\nPlease select the Save Album As field.";
+    return Problem{
+        "The album file " + Quoted(name) + " is not an .htm or .html file.\r\nPlease select the Save Album As field.",
+        settings.AlbumPath()};
 }
 
 // Whether the folder holds an album written earlier: its style sheet and its icons.
@@ -77,7 +79,7 @@ std::vector<std::string_view> WrittenFolders(const AlbumSettings& settings)
 }
 
 // The album replaces what its folders hold: none of them may hold the user's photos.
-std::string ProblemWithThePhotoTree(const AlbumSettings& settings)
+std::optional<Problem> ProblemWithThePhotoTree(const AlbumSettings& settings)
 {
     const auto photos = Resolved(settings.PhotosFolder);
     const bool earlierAlbum = HoldsEarlierAlbum(settings.AlbumFolder());
@@ -85,21 +87,24 @@ std::string ProblemWithThePhotoTree(const AlbumSettings& settings)
         const auto path = PathText::Join(settings.AlbumFolder(), folder);
         const auto output = Resolved(path);
         if (LiesWithin(photos, output)) {
-            return "The album's folder " + Quoted(path) + " would hold the Photos Folder " +
-                   Quoted(settings.PhotosFolder) + ", and the album writes into it." + kSelectAnother;
+            return Problem{"The album's folder " + Quoted(path) + " would hold the Photos Folder " +
+                               Quoted(settings.PhotosFolder) + ", and the album writes into it." + kSelectAnother,
+                           path};
         }
         std::error_code ignored;
         if (!earlierAlbum && fs::is_directory(output, ignored) && LiesWithin(output, photos)) {
-            return "The folder " + Quoted(path) + " belongs to the photos, not to an earlier album, and the album " +
-                   "writes into it." + kSelectAnother;
+            return Problem{"The folder " + Quoted(path) +
+                               " belongs to the photos, not to an earlier album, and the album writes into it." +
+                               kSelectAnother,
+                           path};
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 // Every folder of the album can be made: none is in the way as a file, and the folder that
 // will hold them can be written.
-std::string ProblemWithTheFolders(const AlbumSettings& settings)
+std::optional<Problem> ProblemWithTheFolders(const AlbumSettings& settings)
 {
     std::error_code error;
     bool allExist = true;
@@ -109,35 +114,39 @@ std::string ProblemWithTheFolders(const AlbumSettings& settings)
         if (fs::is_symlink(status)) {
             allExist = false;  // replaced by a folder of the album's own
         } else if (fs::exists(status) && !fs::is_directory(status)) {
-            return "Cannot create the folder " + Quoted(path) + ": " +
-                   std::make_error_code(std::errc::file_exists).message() + kSelectAnother;
+            return Problem{"Cannot create the folder " + Quoted(path) + ": " +
+                               std::make_error_code(std::errc::file_exists).message() + kSelectAnother,
+                           path};
         } else {
             allExist = allExist && fs::exists(status);
         }
     }
-    if (allExist) return {};
+    if (allExist) return std::nullopt;
 
     // The nearest folder that exists is where the making starts.
     auto existing = NativePath::FromUtf8(PathText::FolderOnDisk(settings.AlbumFolder()));
     while (!fs::exists(existing, error) && existing.has_relative_path()) existing = existing.parent_path();
     if (existing.empty()) existing = ".";
+    const auto existingPath = NativePath::ToUtf8(existing);
     if (!fs::is_directory(existing, error)) {
-        return "Cannot create the folder " + Quoted(NativePath::ToUtf8(existing)) + ": " +
-               std::make_error_code(std::errc::not_a_directory).message() + kSelectAnother;
+        return Problem{"Cannot create the folder " + Quoted(existingPath) + ": " +
+                           std::make_error_code(std::errc::not_a_directory).message() + kSelectAnother,
+                       existingPath};
     }
     if (const auto cause = FileSystem::WhyNoFoldersCanBeMadeIn(existing); !cause.empty())
-        return "Cannot create folders in " + Quoted(NativePath::ToUtf8(existing)) + ": " + cause + kSelectAnother;
-    return {};
+        return Problem{"Cannot create folders in " + Quoted(existingPath) + ": " + cause + kSelectAnother,
+                       existingPath};
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::string ProblemWith(const AlbumSettings& settings)
+std::optional<Problem> ProblemWith(const AlbumSettings& settings)
 {
     for (const auto check : {ProblemWithTheName, ProblemWithThePhotoTree, ProblemWithTheFolders}) {
-        if (auto problem = check(settings); !problem.empty()) return problem;
+        if (auto problem = check(settings)) return problem;
     }
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace pictavelo::AlbumFolderCheck

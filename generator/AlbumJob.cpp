@@ -30,7 +30,8 @@ void AlbumJob::DerivePhotoTitle(const std::string& photoPath)
 std::size_t AlbumJob::SectionSlot(const std::string& sectionName) const
 {
     const auto slot = firstSlot_.find(sectionName);
-    if (slot == firstSlot_.end()) throw FileError("The section \"" + sectionName + "\" was not registered");
+    if (slot == firstSlot_.end())
+        throw FileError("The section \"" + sectionName + "\" was not registered", std::string());
     return slot->second;
 }
 

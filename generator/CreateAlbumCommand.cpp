@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "generator/AlbumFolderCheck.h"
@@ -52,9 +53,11 @@ std::string ThumbnailsWarning(const std::vector<PhotoThumbnails::Miss>& misses)
 
 }  // namespace
 
-CreateAlbumResult FailedResult(const std::string& cause)
+CreateAlbumResult FailedResult(const std::string& cause, std::string problemPath)
 {
-    return {CreateAlbumResult::Outcome::Failed, InputField::None, "The album could not be created.\r\n" + cause, {}};
+    return {.outcome = CreateAlbumResult::Outcome::Failed,
+            .message = "The album could not be created.\r\n" + cause,
+            .problemPath = std::move(problemPath)};
 }
 
 CreateAlbumCommand::CreateAlbumCommand(UserMessages& messages, ProgressReporter& progress, std::string programFolder)
@@ -62,30 +65,33 @@ CreateAlbumCommand::CreateAlbumCommand(UserMessages& messages, ProgressReporter&
 {
 }
 
-CreateAlbumResult CreateAlbumCommand::Refuse(std::string text, InputField focus)
+CreateAlbumResult CreateAlbumCommand::Refuse(Problem problem, InputField focus)
 {
-    messages_.Show({.text = text, .icon = MessageIcon::Warning});
-    return {CreateAlbumResult::Outcome::Refused, focus, std::move(text), {}};
+    messages_.Show({.text = problem.message, .icon = MessageIcon::Warning});
+    return {.outcome = CreateAlbumResult::Outcome::Refused,
+            .focus = focus,
+            .message = std::move(problem.message),
+            .problemPath = std::move(problem.path)};
 }
 
 // A copy on purpose: the caller may change its settings while the run goes on on another thread.
 CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)  // NOLINT(performance-unnecessary-value-param)
 {
     using Outcome = CreateAlbumResult::Outcome;
-    if (settings.AlbumTitle.empty()) return Refuse("Please enter an Album Title", InputField::AlbumTitle);
-    if (settings.PhotosFolder.empty()) return Refuse("Please select the Photos folder", InputField::PhotosFolder);
-    if (settings.AlbumPath().empty()) return Refuse("Please select the Save Album As field", InputField::AlbumPath);
+    if (settings.AlbumTitle.empty()) return Refuse({"Please enter an Album Title"}, InputField::AlbumTitle);
+    if (settings.PhotosFolder.empty()) return Refuse({"Please select the Photos folder"}, InputField::PhotosFolder);
+    if (settings.AlbumPath().empty()) return Refuse({"Please select the Save Album As field"}, InputField::AlbumPath);
     // autorun.inf names the home page on a line of its own.
     if (settings.AlbumFileName().find_first_of("\r\n") != std::string::npos) {
-        return Refuse("The Save Album As file name holds a line break.\r\nPlease select another file name.",
+        return Refuse({"The Save Album As file name holds a line break.\r\nPlease select another file name."},
                       InputField::AlbumPath);
     }
     if (settings.PhotosFolder == settings.AlbumFolder()) {
-        return Refuse("The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder.",
+        return Refuse({"The Photos Folder is the same as the Album Folder.\r\nPlease select another Album Folder."},
                       InputField::AlbumTitle);
     }
-    if (auto problem = AlbumFolderCheck::ProblemWith(settings); !problem.empty())
-        return Refuse(std::move(problem), InputField::AlbumPath);
+    if (auto problem = AlbumFolderCheck::ProblemWith(settings))
+        return Refuse(std::move(*problem), InputField::AlbumPath);
     // Held until the run ends: a second run into the same folder would write every entry twice.
     std::optional<FolderLock> lock;
     bool notEmpty = false;
@@ -94,12 +100,13 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)  // NOLINT(per
         FileSystem::CreateFolders(settings.AlbumFolder());
         lock.emplace(settings.AlbumFolder());
     } catch (const FileError& error) {
-        return Refuse(error.what(), InputField::AlbumPath);
+        return Refuse({error.what(), error.Path()}, InputField::AlbumPath);
     }
     if (!lock->Held()) {
-        return Refuse("Another Create Album is writing into the Album Folder \"" +
-                          PathText::FolderOnDisk(settings.AlbumFolder()) +
-                          "\".\r\nPlease wait until it has finished, or select another Album Folder.",
+        const auto albumFolder = PathText::FolderOnDisk(settings.AlbumFolder());
+        return Refuse({"Another Create Album is writing into the Album Folder \"" + albumFolder +
+                           "\".\r\nPlease wait until it has finished, or select another Album Folder.",
+                       albumFolder},
                       InputField::AlbumPath);
     }
     if (notEmpty) {
@@ -107,7 +114,7 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)  // NOLINT(per
             {.text = "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do "
                      "you want to continue?",
              .icon = MessageIcon::Information});
-        if (!proceed) return {Outcome::Declined, InputField::AlbumTitle, {}, {}};
+        if (!proceed) return {.outcome = Outcome::Declined, .focus = InputField::AlbumTitle};
     }
 
     progress_.ShowProgressDisplay();
@@ -115,14 +122,16 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)  // NOLINT(per
     try {
         const auto warning = WriteAlbum(settings);
         if (!warning.empty()) messages_.Show({.text = warning, .icon = MessageIcon::Warning});
-        result = {Outcome::Created, InputField::None,
-                  "The album has been created in " + PathText::FolderOnDisk(settings.AlbumFolder()),
-                  settings.AlbumPath()};
-        messages_.Show({.text = result.message, .icon = MessageIcon::Information});
+        result = {.outcome = Outcome::Created,
+                  .message = "The album has been created in " + PathText::FolderOnDisk(settings.AlbumFolder()),
+                  .albumPath = settings.AlbumPath()};
+    } catch (const FileError& error) {
+        result = FailedResult(error.what(), error.Path());
     } catch (const std::exception& error) {
         result = FailedResult(error.what());
-        messages_.Show({.text = result.message, .icon = MessageIcon::Warning});
     }
+    messages_.Show({.text = result.message,
+                    .icon = result.outcome == Outcome::Created ? MessageIcon::Information : MessageIcon::Warning});
     progress_.HideProgressDisplay();
     return result;
 }

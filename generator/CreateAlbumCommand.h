@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generator/Problem.h"
 #include "generator/ProgressReporter.h"
 #include "messages/UserMessages.h"
 #include "settings/AlbumSettings.h"
@@ -20,12 +21,16 @@ struct CreateAlbumResult {
     };
     Outcome outcome = Outcome::Refused;
     InputField focus = InputField::None;
-    std::string message;
-    std::string albumPath;  // the home page of the album, when it was created
+    std::string message{};
+    // The file or folder that a refusal or a failure names as its cause, when it names one;
+    // a front end that adds to the message decides by it, not by the message's text.
+    std::string problemPath{};
+    std::string albumPath{};  // the home page of the album, when it was created
 };
 
-// The result of a run that an error stopped part-way; the message names the cause.
-CreateAlbumResult FailedResult(const std::string& cause);
+// The result of a run that an error stopped part-way; the message names the cause, and
+// problemPath the file it is about, when known.
+CreateAlbumResult FailedResult(const std::string& cause, std::string problemPath = {});
 
 // Create Album: checks the input, lays out the album folder and writes the whole album.
 // Messages and the question go through UserMessages; progress through ProgressReporter.
@@ -39,7 +44,7 @@ public:
     CreateAlbumResult Run(AlbumSettings settings);
 
 private:
-    CreateAlbumResult Refuse(std::string text, InputField focus);
+    CreateAlbumResult Refuse(Problem problem, InputField focus);
     // Gives a warning about the album written, or nothing.
     std::string WriteAlbum(const AlbumSettings& settings);
 

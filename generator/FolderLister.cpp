@@ -24,7 +24,7 @@ std::string Canonical(const std::string& folder)
 
 [[noreturn]] void CannotRead(const std::string& folder, const std::error_code& error)
 {
-    throw FileError("Cannot read the folder \"" + folder + "\": " + error.message());
+    throw FileError("Cannot read the folder", folder, error.message());
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ const FolderListing& FolderLister::List(const std::string& folder)
         const bool isFile = !typeError && !isFolder && entry->is_regular_file(typeError);
         // A link to nothing, or an entry gone since the listing, is simply not a photo.
         if (typeError && typeError != std::errc::no_such_file_or_directory)
-            throw FileError("Cannot read \"" + PathText::Join(folder, name) + "\": " + typeError.message());
+            throw FileError("Cannot read", PathText::Join(folder, name), typeError.message());
         if (isFolder) folderNames.push_back(std::move(name));
         else if (isFile && PathText::HasExtension(name, ".jpg")) listing.photos.push_back(std::move(name));
     }

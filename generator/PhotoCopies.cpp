@@ -33,8 +33,9 @@ void PhotoCopies::Make(const Job& job)
 {
     try {
         FileSystem::CopyFileReplacing(job.source, job.target);
-    } catch (const std::exception& failure) {
-        throw FileError("The photo \"" + job.source + "\" could not be copied.\r\n" + failure.what());
+    } catch (const FileError& failure) {
+        // The failure's own file, not the photo: the album's side may be the one at fault.
+        throw FileError("The photo \"" + job.source + "\" could not be copied.\r\n" + failure.what(), failure.Path());
     }
 }
 

@@ -16,7 +16,7 @@ void CreateFolders(const std::string& path)
 {
     std::error_code error;
     fs::create_directories(NativePath::FromUtf8(PathText::FolderOnDisk(path)), error);
-    if (error) throw FileError("Cannot create the folder \"" + path + "\": " + error.message());
+    if (error) throw FileError("Cannot create the folder", path, error.message());
 }
 
 void TryCreateFolder(const std::string& path)
@@ -35,7 +35,7 @@ bool HasVisibleEntries(const std::string& folder)
     for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
         if (!IsHidden(*entry)) return true;
     }
-    if (error) throw FileError("Cannot read the folder \"" + folder + "\": " + error.message());
+    if (error) throw FileError("Cannot read the folder", folder, error.message());
     return false;
 }
 

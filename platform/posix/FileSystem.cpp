@@ -23,7 +23,7 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error)
 {
-    throw FileError(what + " \"" + path + "\": " + std::generic_category().message(error));
+    throw FileError(what, path, std::generic_category().message(error));
 }
 
 // Closes the descriptor when it goes out of scope; Close reports the result.
@@ -178,7 +178,7 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     Descriptor from(OpenWithoutWaiting(source));
     struct stat sourceStatus {};
     if (const auto cause = WhyNotRegular(from.Get(), sourceStatus); !cause.empty())
-        throw FileError("Cannot read \"" + source + "\": " + cause);
+        throw FileError("Cannot read", source, cause);
 
     // Opened without truncating: when the target is the source itself, it must stay whole.
     Descriptor to(OpenForWriting(target, 0));

@@ -15,8 +15,7 @@ namespace pictavelo {
 FolderLock::FolderLock(const std::string& folder)
     : handle_(::open(PathText::FolderOnDisk(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    if (handle_ < 0)
-        throw FileError("Cannot open the folder \"" + folder + "\": " + std::generic_category().message(errno));
+    if (handle_ < 0) throw FileError("Cannot open the folder", folder, std::generic_category().message(errno));
     while (!held_) {
         if (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) == 0) held_ = true;
         else if (errno != EINTR) break;

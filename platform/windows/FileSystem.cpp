@@ -30,7 +30,7 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, DWORD error = ::GetLastError())
 {
-    throw FileError(what + " \"" + path + "\": " + SystemErrorText(error));
+    throw FileError(what, path, SystemErrorText(error));
 }
 
 // The portable header keeps the system's handle as a number.
@@ -161,7 +161,7 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     Handle from(OpenToRead(source));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
     if (const auto cause = WhyNotRegular(from.Get(), sourceInfo); !cause.empty())
-        throw FileError("Cannot read \"" + source + "\": " + cause);
+        throw FileError("Cannot read", source, cause);
 
     // Opened without truncating: when the target is the source itself, it must stay whole.
     Handle to(OpenForWriting(target, GENERIC_WRITE, OPEN_ALWAYS));

@@ -38,12 +38,12 @@ FolderLock::FolderLock(const std::string& folder) : handle_(0)
     const DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
         const DWORD error = attributes == INVALID_FILE_ATTRIBUTES ? ::GetLastError() : DWORD(ERROR_DIRECTORY);
-        throw FileError("Cannot open the folder \"" + folder + "\": " + SystemErrorText(error));
+        throw FileError("Cannot open the folder", folder, SystemErrorText(error));
     }
     // A semaphore of one, not a mutex: a mutex lets its own thread in a second time. It goes
     // with the last handle to it, so a run that crashed leaves no lock behind.
     const HANDLE semaphore = ::CreateSemaphoreW(nullptr, 1, 1, SemaphoreName(path).c_str());
-    if (!semaphore) throw FileError("Cannot open the folder \"" + folder + "\": " + SystemErrorText(::GetLastError()));
+    if (!semaphore) throw FileError("Cannot open the folder", folder, SystemErrorText(::GetLastError()));
     handle_ = reinterpret_cast<std::intptr_t>(semaphore);
     held_ = ::WaitForSingleObject(semaphore, 0) == WAIT_OBJECT_0;
 }

@@ -396,6 +396,11 @@ TEST_F(CliTest, ADamagedStoreIsKeptAsideWithOneLineSayingWhere)
     EXPECT_EQ(Run("defaults show").errors, "");
 }
 
+// The line that tells where a background image that stops an album came from.
+const std::string kStoredBackgroundHint =
+    "The background image comes from the default design settings; \"pictavelo-cli defaults save --background ''\" "
+    "clears it.\n";
+
 // A stored background image that has since been deleted.
 class CliLostBackgroundTest : public CliTest {
 protected:
@@ -440,18 +445,39 @@ INSTANTIATE_TEST_SUITE_P(Options, CliEmptyBackgroundTest,
 
 TEST_F(CliLostBackgroundTest, SaysHowToClearTheStoredBackgroundOnlyWhenItIsTheOneMissing)
 {
-    const std::string hint =
-        "The background image comes from the default design settings; \"pictavelo-cli "
-        "defaults save --background ''\" clears it.\n";
     const auto stored = Run(Create() + " --yes");
     EXPECT_EQ(stored.status, 1);
     EXPECT_NE(stored.errors.find('"' + background + '"'), std::string::npos) << stored.errors;
-    EXPECT_TRUE(stored.errors.ends_with(hint)) << stored.errors;
+    EXPECT_TRUE(stored.errors.ends_with(kStoredBackgroundHint)) << stored.errors;
 
     const auto given = Run(Create() + " --yes --background '" + (temp / "themes/sea.gif") + "'");
     EXPECT_EQ(given.status, 1);
     EXPECT_NE(given.errors.find("sea.gif"), std::string::npos) << given.errors;
-    EXPECT_EQ(given.errors.find(hint), std::string::npos) << given.errors;
+    EXPECT_EQ(given.errors.find(kStoredBackgroundHint), std::string::npos) << given.errors;
+}
+
+// One of the photos stored as the background image: the run that fails on that photo's copy
+// names it, quoted, but the file that failed is the copy's place in the album, which the
+// background setting has nothing to do with.
+TEST_F(CliTest, GivesTheStoredBackgroundHintByTheFailingFileNotByTheMessagesText)
+{
+    const auto photo = temp / "photos/b.jpg";
+    WriteFile(photo, "JPEG");
+    ASSERT_EQ(Run("defaults save --background '" + photo + "'").status, 0);
+    fs::create_directories(temp.Path() / "album/Photos/b.jpg");
+
+    const auto inTheWay = Run(Create() + " --yes");
+    EXPECT_EQ(inTheWay.status, 1);
+    EXPECT_NE(inTheWay.errors.find("The photo \"" + photo + "\" could not be copied."), std::string::npos)
+        << inTheWay.errors;
+    EXPECT_EQ(inTheWay.errors.find(kStoredBackgroundHint), std::string::npos) << inTheWay.errors;
+
+    fs::remove(temp.Path() / "album/Photos/b.jpg");
+    fs::remove(photo);
+    WriteFile(temp.Path() / "photos/a.jpg", "JPEG");
+    const auto missing = Run(Create() + " --yes");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.errors.ends_with(kStoredBackgroundHint)) << missing.errors;
 }
 
 TEST_F(CliTest, AFailedRunSaysWhyAndFails)

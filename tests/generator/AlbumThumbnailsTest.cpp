@@ -103,6 +103,7 @@ TEST_F(AlbumThumbnailsTest, AThumbnailThatCantBeWrittenStopsTheRunNamingIt)
     EXPECT_EQ(result.outcome, CreateAlbumResult::Outcome::Failed);
     EXPECT_EQ(result.message, "The album could not be created.\r\nCannot write \"" +
                                   CoreText(ThumbnailOf("2 Pier.jpg")) + "\": " + kCauseFolderInTheWay);
+    EXPECT_EQ(result.problemPath, CoreText(ThumbnailOf("2 Pier.jpg")));
     EXPECT_TRUE(fs::is_directory(ThumbnailOf("2 Pier.jpg") / "a folder where the thumbnail goes"));
 }
 

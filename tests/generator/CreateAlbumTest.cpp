@@ -43,6 +43,7 @@ TEST_P(CreateAlbumChecks, RefuseWithOneMessageAndWriteNothing)
     EXPECT_EQ(result.focus, check.focus);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, check.message);
+    EXPECT_EQ(result.problemPath, "") << "the message names no file";
     EXPECT_EQ(messages.shown[0].caption, "Pictavelo");
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(log, std::vector<std::string>{"message"});
@@ -241,6 +242,7 @@ TEST_F(AlbumFixture, AFailedPhotoCopyStopsTheWalkBeforeTheNextPhotosPages)
     EXPECT_EQ(result.message, "The album could not be created.\r\nThe photo \"" + (Photos() / "b.jpg").string() +
                                   "\" could not be copied.\r\nCannot write \"" + (temp / "album/Photos/b.jpg") +
                                   "\": " + kCauseFolderInTheWay);
+    EXPECT_EQ(result.problemPath, temp / "album/Photos/b.jpg") << "the file that failed, not the photo";
     EXPECT_TRUE(fs::exists(temp.Path() / "album/Pages/a.htm"));
     EXPECT_FALSE(fs::exists(temp.Path() / "album/Pages/c.htm"));
     EXPECT_FALSE(fs::exists(temp.Path() / "album/Pages/c$H.htm"));
@@ -440,6 +442,7 @@ TEST_P(NotARegularFileTest, IsNamedNotRead)
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_EQ(result.message,
               "The album could not be created.\r\nCannot read \"" + path.string() + "\": Not a regular file");
+    EXPECT_EQ(result.problemPath, path.string());
 #endif
 }
 
@@ -490,6 +493,7 @@ TEST_F(AlbumFixture, APhotoSwappedForAFifoDuringTheRunIsNamedNotRead)
     EXPECT_NE(result.message.find("Cannot read \"" + (Photos() / "b.jpg").string() + "\": Not a regular file"),
               std::string::npos)
         << result.message;
+    EXPECT_EQ(result.problemPath, (Photos() / "b.jpg").string());
 #endif
 }
 
@@ -510,6 +514,7 @@ TEST_F(AlbumFixture, ARunIntoAnAlbumFolderThatAnotherRunHoldsIsRefused)
     EXPECT_EQ(refused.focus, InputField::AlbumPath);
     EXPECT_EQ(refused.message, "Another Create Album is writing into the Album Folder \"" + album.string() +
                                    "\".\r\nPlease wait until it has finished, or select another Album Folder.");
+    EXPECT_EQ(refused.problemPath, album.string());
     EXPECT_EQ(log, std::vector<std::string>{"message"});
     EXPECT_EQ(TreeContents(temp.Path()), before);
 
@@ -537,6 +542,7 @@ TEST_F(AlbumFixture, AnEntryWhoseTypeCannotBeReadStopsTheRunNamingIt)
     EXPECT_EQ(result.outcome, Outcome::Failed);
     EXPECT_EQ(result.message, "The album could not be created.\r\nCannot read \"" + (Photos() / "loop.jpg").string() +
                                   "\": Too many levels of symbolic links");
+    EXPECT_EQ(result.problemPath, (Photos() / "loop.jpg").string());
     EXPECT_EQ(TreeContents(Photos()), before);
 
     fs::remove(Photos() / "loop.jpg");

@@ -32,6 +32,7 @@ TEST(ProgramFolderTest, AnUnreadableLinkToTheProgramIsReportedNotReplaced)
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Cannot find the program's folder through \"" + link + "\": No such file or directory");
+        EXPECT_EQ(error.Path(), link);
     }
 #endif
 }
@@ -115,6 +116,7 @@ TEST(ReplaceFileTest, AFailureLeavesTheOldFileAndNoTemporaryFile)
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()),
                   "Cannot write \"" + temp / "missing/page.htm" + "\": No such file or directory");
+        EXPECT_EQ(error.Path(), temp / "missing/page.htm");
     }
 }
 

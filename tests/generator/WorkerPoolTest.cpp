@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
-#include <latch>
 #include <mutex>
 #include <numeric>
 #include <stdexcept>
@@ -20,6 +20,32 @@ namespace {
 using TestPool = WorkerPool<std::function<void()>>;
 
 void RunJob(const std::function<void()>& job) { job(); }
+
+// A gate a job waits at until the test opens it. Not std::latch: libstdc++ 12 builds it on
+// atomic waits, which can miss their wake-up where there is no futex (Windows), and the test
+// hangs.
+class Gate {
+public:
+    void Open()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+
+    void Wait()
+    {
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
 
 // The numbers of the jobs that ran, in the order they ran.
 class RunLog {
@@ -96,19 +122,19 @@ TEST(WorkerPoolTest, OneThreadRunsTheJobsInTheOrderAdded)
 TEST(WorkerPoolTest, WaitsForTheFirstJobsOnlyWhateverOrderTheyEndIn)
 {
     RunLog log;
-    std::latch secondEnded(1);
-    std::latch gate(1);
+    Gate secondEnded;
+    Gate gate;
     TestPool pool(2, RunJob);
     pool.Add([&] {
-        secondEnded.wait();
+        secondEnded.Wait();
         log.Job(0)();
     });
     pool.Add([&] {
         log.Job(1)();
-        secondEnded.count_down();
+        secondEnded.Open();
     });
     pool.Add([&] {
-        gate.wait();
+        gate.Wait();
         log.Job(2)();
     });
 
@@ -117,7 +143,7 @@ TEST(WorkerPoolTest, WaitsForTheFirstJobsOnlyWhateverOrderTheyEndIn)
     EXPECT_EQ(log.Numbers(), (std::vector<int>{1, 0}));
     pool.WaitFor(2);
     EXPECT_EQ(log.Numbers(), (std::vector<int>{1, 0}));
-    gate.count_down();
+    gate.Open();
     pool.WaitForAll();
     EXPECT_EQ(log.Numbers(), (std::vector<int>{1, 0, 2}));
 }
@@ -125,23 +151,23 @@ TEST(WorkerPoolTest, WaitsForTheFirstJobsOnlyWhateverOrderTheyEndIn)
 TEST(WorkerPoolTest, KeepsTheFirstErrorAndDropsTheJobsNotYetStarted)
 {
     RunLog log;
-    std::latch secondStarted(1);
-    std::latch gate(1);
+    Gate secondStarted;
+    Gate gate;
     TestPool pool(2, RunJob);
     pool.Add([&] {
-        secondStarted.wait();
+        secondStarted.Wait();
         throw std::runtime_error("first");
     });
     pool.Add([&] {
-        secondStarted.count_down();
-        gate.wait();
+        secondStarted.Open();
+        gate.Wait();
         throw std::runtime_error("later");
     });
     pool.Add(log.Job(2));
 
     EXPECT_EQ(ErrorOf([&] { pool.WaitFor(1); }), "first");
     // The second job was running when the first failed: it ends, and its error is ignored.
-    gate.count_down();
+    gate.Open();
     EXPECT_EQ(ErrorOf([&] { pool.WaitForAll(); }), "first");
     pool.Add(log.Job(3));
     EXPECT_EQ(ErrorOf([&] { pool.WaitForAll(); }), "first");
@@ -164,21 +190,21 @@ TEST(WorkerPoolTest, OneThreadStopsAtTheFirstError)
 TEST(WorkerPoolTest, StopDropsTheJobsNotYetStarted)
 {
     RunLog log;
-    std::latch started(1);
-    std::latch gate(1);
+    Gate started;
+    Gate gate;
     TestPool pool(1, RunJob);
     pool.Add([&] {
-        started.count_down();
-        gate.wait();
+        started.Open();
+        gate.Wait();
         log.Job(0)();
     });
     pool.Add(log.Job(1));
     pool.Add(log.Job(2));
-    started.wait();
+    started.Wait();
 
     pool.Stop();
     EXPECT_EQ(pool.Add(log.Job(3)), 3u);
-    gate.count_down();
+    gate.Open();
     // Dropped jobs count as ended, and no job failed.
     pool.WaitForAll();
     EXPECT_EQ(log.Numbers(), std::vector<int>{0});

@@ -32,21 +32,19 @@ struct CreateAlbumResult {
 // problemPath the file it is about, when known.
 CreateAlbumResult FailedResult(const std::string& cause, std::string problemPath = {});
 
-// Create Album: checks the input, lays out the album folder and writes the whole album.
+// Create Album: checks the input, then has AlbumWriter write the whole album.
 // Messages and the question go through UserMessages; progress through ProgressReporter.
 class CreateAlbumCommand {
 public:
     // programFolder holds the seven navigation icons the album gets.
     CreateAlbumCommand(UserMessages& messages, ProgressReporter& progress, std::string programFolder);
 
-    // The run works on a copy of the settings and a job of its own: the caller's settings
+    // The run works on a copy of the settings: the caller's settings
     // stay the caller's, also while the run goes on on another thread.
     CreateAlbumResult Run(AlbumSettings settings);
 
 private:
     CreateAlbumResult Refuse(Problem problem, InputField focus);
-    // Gives a warning about the album written, or nothing.
-    std::string WriteAlbum(const AlbumSettings& settings);
 
     UserMessages& messages_;
     ProgressReporter& progress_;

@@ -44,11 +44,11 @@ bool FolderLister::IsLinkIntoTree(const std::string& path, const std::string& ca
     return !relative.empty() && *relative.begin() != "..";
 }
 
-const FolderListing& FolderLister::List(const std::string& folder)
+std::shared_ptr<const FolderListing> FolderLister::List(const std::string& folder)
 {
     if (const auto listed = listings_.find(folder); listed != listings_.end()) return listed->second;
 
-    FolderListing listing;
+    FolderListing listing{.folder = folder};
     std::vector<std::string> folderNames;
     std::error_code error;
     fs::directory_iterator entry(NativePath::FromUtf8(PathText::FolderOnDisk(folder)), error);
@@ -76,7 +76,7 @@ const FolderListing& FolderLister::List(const std::string& folder)
         if (IsLinkIntoTree(path, canonical)) continue;
         if (metFolders_.insert(std::move(canonical)).second) listing.subFolders.push_back(std::move(path));
     }
-    return listings_.emplace(folder, std::move(listing)).first->second;
+    return listings_.emplace(folder, std::make_shared<const FolderListing>(std::move(listing))).first->second;
 }
 
 }  // namespace pictavelo

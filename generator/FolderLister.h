@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,8 +10,20 @@
 namespace pictavelo {
 
 struct FolderListing {
-    std::vector<std::string> subFolders;  // full paths, sorted by name
-    std::vector<std::string> photos;      // file names matching "*.jpg" in any letter case, sorted
+    std::string folder;                     // as the walk reached it
+    std::vector<std::string> subFolders{};  // full paths, sorted by name
+    std::vector<std::string> photos{};      // file names matching "*.jpg" in any letter case, sorted
+};
+
+// A photo named by the listing that holds it, which stays as long as the photo is named by
+// it: work queued for a photo takes no copy of its name, and a tree of a hundred thousand
+// photos takes megabytes less.
+struct ListedPhoto {
+    std::shared_ptr<const FolderListing> listing;
+    std::size_t index = 0;
+
+    const std::string& Folder() const { return listing->folder; }
+    const std::string& FileName() const { return listing->photos[index]; }
 };
 
 // Lists the photo tree for the walk. Each folder is read from disk once and then answered
@@ -23,13 +37,13 @@ public:
     FolderLister(const std::string& root, const std::vector<std::string>& excludedFolders);
 
     // Throws FileError when the folder can't be read.
-    const FolderListing& List(const std::string& folder);
+    std::shared_ptr<const FolderListing> List(const std::string& folder);
 
 private:
     bool IsLinkIntoTree(const std::string& path, const std::string& canonical) const;
 
     std::string root_;  // canonical
-    std::map<std::string, FolderListing> listings_;
+    std::map<std::string, std::shared_ptr<const FolderListing>> listings_;
     std::set<std::string> metFolders_;  // canonical paths of the folders met so far
 };
 

@@ -7,31 +7,30 @@ namespace pictavelo {
 
 namespace Vocabulary = PageVocabulary;
 
-void WriteHomePage(const PagePieces& pieces, const AlbumJob& job)
+void WriteHomePage(const PagePieces& pieces, const std::vector<AlbumSection>& sections, const std::string& homePage,
+                   const std::string& coverPhotoName)
 {
-    const auto& settings = pieces.Settings();
-    const bool withCover = !settings.CoverPhotoName().empty();
+    const bool withCover = !coverPhotoName.empty();
     PageText page;
     constexpr auto kHere = Vocabulary::PageLocation::AlbumFolder;
     pieces.PageHead(
         page, {.pageType = Vocabulary::PageType::kHome, .location = kHere, .resizeAllowance = withCover ? 160 : 0});
-    pieces.TitleRow(page, !settings.AudioFilePath().empty(), kHere);
+    pieces.TitleRow(page, pieces.SoundOnHomePage(), kHere);
     page.Line(R"(<p class=")", Vocabulary::StyleClass::kSection, R"(">Sections</p>)");
-    const auto& names = job.SectionNames();
-    for (std::size_t slot = 1; slot < names.size(); ++slot) {
-        const auto listPage = Vocabulary::ListPageName(HtmlEncoding::Link(job.SectionPagesAt(slot)));
+    for (const auto& section : sections) {
+        const auto listPage = Vocabulary::ListPageName(HtmlEncoding::Link(section.pagesBase));
         page.Line(R"(<p class=")", Vocabulary::StyleClass::kContent, R"("><a href=")",
                   Vocabulary::LinkToFolder(kHere, Vocabulary::Folder::kSections, listPage), R"(">)",
-                  HtmlEncoding::Text(names[slot]), "</a></p>");
+                  HtmlEncoding::Text(section.name), "</a></p>");
     }
     if (withCover) {
         const auto cover =
-            Vocabulary::LinkToFolder(kHere, Vocabulary::Folder::kPhotos, HtmlEncoding::Link(settings.CoverPhotoName()));
+            Vocabulary::LinkToFolder(kHere, Vocabulary::Folder::kPhotos, HtmlEncoding::Link(coverPhotoName));
         page.Line(R"(<p id=")", Vocabulary::ElementId::kPhotoHolder, R"(" align="center"><img id=")",
                   Vocabulary::ElementId::kPhoto, R"(" src=")", cover, R"("></p>)");
     }
     pieces.PageEnd(page);
-    page.WriteTo(settings.AlbumPath());
+    page.WriteTo(homePage);
 }
 
 }  // namespace pictavelo

@@ -140,6 +140,10 @@ void PagePieces::PageEnd(PageText& page)
     page.Line("</html>");
 }
 
-bool PagePieces::SoundOnInnerPages() const { return !settings_.AudioFilePath().empty() && !settings_.SoundOnCoverOnly; }
+bool PagePieces::SoundOnHomePage() const { return !settings_.AudioFilePath().empty(); }
+
+bool PagePieces::SoundOnInnerPages() const { return SoundOnHomePage() && !settings_.SoundOnCoverOnly; }
+
+std::string PagePieces::HomeLink() const { return R"(..\)" + HtmlEncoding::Link(settings_.AlbumFileName()); }
 
 }  // namespace pictavelo

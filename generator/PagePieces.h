@@ -53,11 +53,11 @@ public:
     static void TitleRowOpening(PageText& page);
     static void TitleRowClosing(PageText& page, const std::vector<NavigationButton>& buttons);
 
-    // Whether pages other than the home page carry the sound.
+    // Whether the home page carries the sound, and whether the other pages do.
+    bool SoundOnHomePage() const;
     bool SoundOnInnerPages() const;
-
-    const AlbumSettings& Settings() const { return settings_; }
-    const PageStyle& Style() const { return style_; }
+    // The link to the home page from a page in one of the album's folders.
+    std::string HomeLink() const;
 
 private:
     const AlbumSettings& settings_;

@@ -1,5 +1,6 @@
 #include "generator/PhotoPages.h"
 
+#include <utility>
 #include <vector>
 
 #include "generator/HtmlEncoding.h"
@@ -26,27 +27,25 @@ std::string IconLink(std::string_view icon) { return LinkToFolder(kPhotoPage, Fo
 
 }  // namespace
 
-PhotoPages::PhotoPages(const PagePieces& pieces, AlbumJob& job) : pieces_(pieces), job_(job) {}
-
-std::int32_t PhotoPages::WritePhotoPages(const std::string& sectionName, const std::string& photoFileName)
+PhotoPages::PhotoPages(const PagePieces& pieces, std::string pagesFolder)
+    : pieces_(pieces), pagesFolder_(std::move(pagesFolder))
 {
-    const auto slot = job_.SectionSlot(sectionName);
-    const auto pos = job_.CountPhoto(sectionName);
-    const auto previousPage = pos > 1 ? job_.PhotoPage(slot, pos - 1) : std::string();
-    const auto nextPage = job_.PhotoPage(slot, std::int64_t(pos) + 1);
-    const auto photoPage = PageVocabulary::PhotoPageName(photoFileName);
-    const auto& settings = pieces_.Settings();
-    const auto home = R"(..\)" + HtmlEncoding::Link(settings.AlbumFileName());
+}
+
+void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours& neighbours)
+{
+    const auto photoPage = PageVocabulary::PhotoPageName(photo.name);
+    const auto home = pieces_.HomeLink();
 
     // The neighbours' buttons open their photo pages from either page, so they leave a slide show.
     std::vector<NavigationButton> buttons;
-    if (!previousPage.empty())
+    if (!neighbours.previous.empty())
         buttons.push_back(
-            {HtmlEncoding::Link(previousPage), Attribute::Lower, Label::kPrevious, IconLink(Icon::kPrevious)});
-    if (!nextPage.empty())
-        buttons.push_back({HtmlEncoding::Link(nextPage), Attribute::Lower, Label::kNext, IconLink(Icon::kNext)});
+            {HtmlEncoding::Link(neighbours.previous), Attribute::Lower, Label::kPrevious, IconLink(Icon::kPrevious)});
+    if (!neighbours.next.empty())
+        buttons.push_back({HtmlEncoding::Link(neighbours.next), Attribute::Lower, Label::kNext, IconLink(Icon::kNext)});
     // The blank after ".htm" stands inside the link; browsers drop it.
-    const auto listPage = PageVocabulary::ListPageName(HtmlEncoding::Link(job_.SectionPages(sectionName)));
+    const auto listPage = PageVocabulary::ListPageName(HtmlEncoding::Link(photo.section.pagesBase));
     buttons.push_back({LinkToFolder(kPhotoPage, Folder::kSections, listPage) + " ", Attribute::Spaced, Label::kContents,
                        IconLink(Icon::kContents)});
     buttons.push_back({HtmlEncoding::Link(SlideShowTwin(photoPage)), Attribute::Spaced, Label::kStartSlideShow,
@@ -56,12 +55,12 @@ std::int32_t PhotoPages::WritePhotoPages(const std::string& sectionName, const s
     page_.Clear();
     pieces_.PageHead(page_, {.pageType = PageVocabulary::PageType::kPhoto, .resizeAllowance = 260});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
-    WriteBody(sectionName, photoFileName);
-    page_.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kPages, photoPage));
+    WriteBody(photo);
+    page_.WriteTo(PathText::Join(pagesFolder_, photoPage));
 
     auto& startButton = buttons[buttons.size() - 2];
     startButton = {HtmlEncoding::Link(photoPage), Attribute::Spaced, Label::kStopSlideShow, IconLink(Icon::kStop)};
-    const auto refreshTarget = nextPage.empty() ? home : HtmlEncoding::Link(SlideShowTwin(nextPage));
+    const auto refreshTarget = neighbours.next.empty() ? home : HtmlEncoding::Link(SlideShowTwin(neighbours.next));
 
     page_.Clear();
     pieces_.PageHead(page_,
@@ -69,23 +68,22 @@ std::int32_t PhotoPages::WritePhotoPages(const std::string& sectionName, const s
                       .extraHeadLine = R"(<meta http-equiv="refresh" content="5; URL=)" + refreshTarget + R"(">)",
                       .resizeAllowance = 260});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
-    WriteBody(sectionName, photoFileName);
-    page_.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kPages, SlideShowTwin(photoPage)));
-    return pos;
+    WriteBody(photo);
+    page_.WriteTo(PathText::Join(pagesFolder_, SlideShowTwin(photoPage)));
 }
 
-void PhotoPages::WriteBody(const std::string& sectionName, const std::string& photoFileName)
+void PhotoPages::WriteBody(const AlbumPhoto& photo)
 {
-    page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(sectionName), "</p>");
+    page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(photo.section.name), "</p>");
     page_.Line(R"(<p class=")", StyleClass::kContent, R"(" id=")", ElementId::kPhotoName, R"(">)",
-               HtmlEncoding::Text(ShownTitle(job_.CurrentPhotoTitle)), "</p>");
+               HtmlEncoding::Text(ShownTitle(photo.title)), "</p>");
     page_.Line(R"(<table width="100%" border="0" cellspacing="2">)");
     page_.Line("  <tr>");
     page_.Line(R"(    <td valign="top" class=")", StyleClass::kCaption, R"("><span id=")", ElementId::kCaption,
                R"("></span></td>)");
     page_.Line(R"(    <td><p class=")", StyleClass::kPhoto, R"(" id=")", ElementId::kPhotoHolder,
                R"(" align="center"><img id=")", ElementId::kPhoto, R"(" src=")",
-               LinkToFolder(kPhotoPage, Folder::kPhotos, HtmlEncoding::Link(photoFileName)), R"("></p></td>)");
+               LinkToFolder(kPhotoPage, Folder::kPhotos, HtmlEncoding::Link(photo.name)), R"("></p></td>)");
     page_.Line("  </tr>");
     page_.Line("</table>");
     pieces_.PageEnd(page_);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "generator/AlbumJob.h"
+#include "generator/AlbumPhoto.h"
+#include "generator/AlbumSections.h"
 #include "generator/PagePieces.h"
 
 namespace pictavelo {
@@ -13,17 +13,16 @@ namespace pictavelo {
 // five seconds, and from a section's last photo to the home page.
 class PhotoPages {
 public:
-    PhotoPages(const PagePieces& pieces, AlbumJob& job);
+    // The pages go into pagesFolder.
+    PhotoPages(const PagePieces& pieces, std::string pagesFolder);
 
-    // photoFileName is the photo's name in the album's Photos folder. Gives the photo's
-    // number in its section.
-    std::int32_t WritePhotoPages(const std::string& sectionName, const std::string& photoFileName);
+    void Write(const AlbumPhoto& photo, const AlbumSections::Neighbours& neighbours);
 
 private:
-    void WriteBody(const std::string& sectionName, const std::string& photoFileName);
+    void WriteBody(const AlbumPhoto& photo);
 
     const PagePieces& pieces_;
-    AlbumJob& job_;
+    const std::string pagesFolder_;
     PageText page_;
 };
 

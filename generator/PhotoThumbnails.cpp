@@ -35,10 +35,9 @@ PhotoThumbnails::PhotoThumbnails(std::string photosFolder, std::string thumbnail
 {
 }
 
-void PhotoThumbnails::Queue(std::size_t sequence, const std::string& folder, const std::string& fileName,
-                            const std::string& albumName)
+void PhotoThumbnails::Queue(std::size_t sequence, const ListedPhoto& photo, const std::string& albumName)
 {
-    jobs_.Add({sequence, &folder, &fileName, albumName == fileName ? std::string() : albumName});
+    jobs_.Add({sequence, photo, albumName == photo.FileName() ? std::string() : albumName});
 }
 
 bool PhotoThumbnails::Made(std::size_t sequence)
@@ -60,8 +59,8 @@ std::vector<PhotoThumbnails::Miss> PhotoThumbnails::Misses() const
 
 void PhotoThumbnails::Make(const Job& job)
 {
-    auto source = PathText::Join(*job.folder, *job.fileName);
-    auto cause = MakeThumbnail(source, job.albumName.empty() ? *job.fileName : job.albumName);
+    auto source = PathText::Join(job.photo.Folder(), job.photo.FileName());
+    auto cause = MakeThumbnail(source, job.albumName.empty() ? job.photo.FileName() : job.albumName);
     if (cause.empty()) return;
     std::lock_guard lock(missesMutex_);
     misses_[job.sequence] = {std::move(source), std::move(cause)};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/FolderLister.h"
 #include "generator/WorkerPool.h"
 #include "imaging/MemoryBudget.h"
 #include "imaging/ThumbnailMaker.h"
@@ -13,20 +14,17 @@
 namespace pictavelo {
 
 // Makes the small copies of the photos for the thumbnail pages on every core while the pages
-// are written. The first pass queues each photo as it meets it; the last pass asks for each
-// photo's outcome in the same order, which waits until its thumbnail is there. A thumbnail
+// are written. Photos are queued as the first walk meets them; the walk that writes the pages
+// asks for each photo's outcome in the same order, which waits until its thumbnail is there. A thumbnail
 // that an earlier run made of the same photo is kept.
 class PhotoThumbnails {
 public:
     // The thumbnails go into thumbnailsFolder under the names the photos have in photosFolder.
     PhotoThumbnails(std::string photosFolder, std::string thumbnailsFolder);
 
-    // The photos are queued in walk order, sequence counting them from 0. The photo is fileName
-    // in folder, both held by the folder listings of the walk that holds the thumbnails: a tree
-    // of a hundred thousand photos would take megabytes more for copies. albumName is the
+    // The photos are queued in walk order, sequence counting them from 0; albumName is the
     // photo's name in the album.
-    void Queue(std::size_t sequence, const std::string& folder, const std::string& fileName,
-               const std::string& albumName);
+    void Queue(std::size_t sequence, const ListedPhoto& photo, const std::string& albumName);
     // Whether the photo has its thumbnail; false when none could be made of it. Throws the
     // error that kept a thumbnail from being written: the album can't be completed then.
     bool Made(std::size_t sequence);
@@ -41,8 +39,7 @@ public:
 private:
     struct Job {
         std::size_t sequence;
-        const std::string* folder;
-        const std::string* fileName;
+        ListedPhoto photo;
         std::string albumName;  // empty when the photo keeps its own name
     };
 

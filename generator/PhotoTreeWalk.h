@@ -1,53 +1,46 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "generator/AlbumJob.h"
 #include "generator/FolderLister.h"
-#include "generator/PhotoCopies.h"
-#include "generator/PhotoPages.h"
-#include "generator/PhotoThumbnails.h"
 #include "generator/ProgressReporter.h"
-#include "generator/SectionPages.h"
-#include "settings/AlbumSettings.h"
 
 namespace pictavelo {
 
-// Walks the photo tree once per pass. A folder's photos come before its sub-folders,
-// sub-folders are walked depth-first in name order, and every pass meets the photos in
-// the same order, so each pass can rely on what the ones before it recorded.
+// A photo as the walk meets it; the texts it refers to stay only while the walk is at it.
+struct WalkedPhoto {
+    std::size_t sequence;  // the album's photos counted in walk order, from 0
+    const ListedPhoto& listed;
+    const std::string& path;     // its folder and its file name joined
+    const std::string& section;  // the name of the section its folder forms
+};
+
+// Walks the photo tree, once for every step of Create Album that goes from photo to photo.
+// A folder's photos come before its sub-folders, sub-folders are walked depth-first in name
+// order, and every walk meets the photos in the same order, so that a step can rely on what
+// the steps before it recorded of a photo. Each folder is read from disk in the first walk.
 class PhotoTreeWalk {
 public:
-    PhotoTreeWalk(const AlbumSettings& settings, AlbumJob& job, FolderLister& lister, ProgressReporter& progress,
-                  SectionPages& sectionPages, PhotoPages& photoPages);
+    // The album's own output folders are left out, so a walk never meets the album's copies;
+    // so is the cover photo, which stands on the home page only.
+    PhotoTreeWalk(const std::string& photosFolder, const std::vector<std::string>& outputFolders,
+                  std::string coverPhoto, ProgressReporter& progress);
 
-    // Sets the pass and walks the whole tree from the photos folder.
-    void RunPass(int pass);
-
-    // folder stays until the walk is gone: the photo tree's root or an entry of a listing.
-    void DoDirs(const std::string& folder);
-    void DoFiles(const std::string& folder);
-
-    // The photos that no thumbnail could be made of, in walk order; none when the album has no thumbnails.
-    std::vector<PhotoThumbnails::Miss> ThumbnailMisses() const;
+    // Meets every photo, telling the progress row about each one as the walk numbered pass.
+    void Walk(int pass, const std::function<void(const WalkedPhoto&)>& meet);
 
 private:
-    void HandOver(const std::string& folder, const std::string& fileName, const std::string& sourcePath);
+    void WalkFolder(const std::string& folder, int pass, const std::function<void(const WalkedPhoto&)>& meet);
 
-    const AlbumSettings& settings_;
-    AlbumJob& job_;
-    FolderLister& lister_;
+    FolderLister lister_;
+    const std::string photosFolder_;
+    const std::string coverPhoto_;
     ProgressReporter& progress_;
-    SectionPages& sectionPages_;
-    PhotoPages& photoPages_;
-    // Held by the walk, so its jobs, which point into the listings, are gone before the lister.
-    std::optional<PhotoThumbnails> thumbnails_;
-    PhotoCopies photoCopies_;
-    std::size_t photoNumber_ = 0;  // photos handed over so far in this pass
-    std::size_t photoCount_ = 0;   // photos of the album, known after the first pass
+    std::size_t photoNumber_ = 0;  // photos met so far in this walk
+    std::size_t photoCount_ = 0;   // photos of the album, known after the first walk
 };
 
 }  // namespace pictavelo

@@ -1,5 +1,7 @@
 #include "generator/SectionPages.h"
 
+#include <utility>
+
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
 #include "generator/ShownTitle.h"
@@ -20,93 +22,93 @@ constexpr auto kSectionPage = PageVocabulary::PageLocation::SubFolder;
 
 }  // namespace
 
-SectionPages::SectionPages(const PagePieces& pieces, AlbumJob& job) : pieces_(pieces), job_(job) {}
-
-std::string SectionPages::ListPagePath(const std::string& pagesBase) const
+SectionPages::SectionPages(const PagePieces& pieces, std::string sectionsFolder)
+    : pieces_(pieces), sectionsFolder_(std::move(sectionsFolder))
 {
-    return PathText::Join(pieces_.Settings().AlbumFolder(), Folder::kSections, PageVocabulary::ListPageName(pagesBase));
 }
 
-std::string SectionPages::ThumbnailPagePath(const std::string& pagesBase) const
+std::string SectionPages::ListPagePath(const AlbumSection& section) const
 {
-    return PathText::Join(pieces_.Settings().AlbumFolder(), Folder::kSections,
-                          PageVocabulary::ThumbnailPageName(pagesBase));
+    return PathText::Join(sectionsFolder_, PageVocabulary::ListPageName(section.pagesBase));
 }
 
-void SectionPages::WriteOpening(const std::string& sectionName, const std::string& pagesBase, bool thumbnails)
+std::string SectionPages::ThumbnailPagePath(const AlbumSection& section) const
 {
-    const auto base = HtmlEncoding::Link(pagesBase);
+    return PathText::Join(sectionsFolder_, PageVocabulary::ThumbnailPageName(section.pagesBase));
+}
+
+void SectionPages::WriteOpening(const AlbumSection& section, bool thumbnails)
+{
+    const auto base = HtmlEncoding::Link(section.pagesBase);
     const auto viewsIcon = LinkToFolder(kSectionPage, Folder::kBitmaps, Icon::kViews);
     const NavigationButton otherView = thumbnails
                                            ? NavigationButton{R"(.\)" + PageVocabulary::ListPageName(base),
                                                               Attribute::Lower, Label::kListView, viewsIcon}
                                            : NavigationButton{R"(.\)" + PageVocabulary::ThumbnailPageName(base),
                                                               Attribute::Lower, Label::kThumbnailView, viewsIcon};
-    const NavigationButton home{R"(..\)" + HtmlEncoding::Link(pieces_.Settings().AlbumFileName()), Attribute::Lower,
-                                Label::kHome, LinkToFolder(kSectionPage, Folder::kBitmaps, Icon::kHome)};
+    const NavigationButton home{pieces_.HomeLink(), Attribute::Lower, Label::kHome,
+                                LinkToFolder(kSectionPage, Folder::kBitmaps, Icon::kHome)};
 
     page_.Clear();
     pieces_.PageHead(
         page_, {.pageType = thumbnails ? PageVocabulary::PageType::kThumbnails : PageVocabulary::PageType::kList});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kSectionPage, {otherView, home});
-    page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(sectionName), "</p>");
+    page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(section.name), "</p>");
     if (thumbnails) page_.Line(R"(<table width="100%"border="1">)");
-    page_.WriteTo(thumbnails ? ThumbnailPagePath(pagesBase) : ListPagePath(pagesBase));
+    page_.WriteTo(thumbnails ? ThumbnailPagePath(section) : ListPagePath(section));
 }
 
-void SectionPages::OpenSectionPages(const std::string& sectionName)
+void SectionPages::Open(const AlbumSection& section)
 {
-    const auto& pagesBase = job_.SectionPages(sectionName);
-    WriteOpening(sectionName, pagesBase, false);
-    WriteOpening(sectionName, pagesBase, true);
+    WriteOpening(section, false);
+    WriteOpening(section, true);
 }
 
-void SectionPages::AddListEntry(const std::string& sectionName, const std::string& photoFileName)
+void SectionPages::AddListEntry(const AlbumPhoto& photo)
 {
-    // Counted here for the table of photo pages that the third pass fills.
-    job_.CountPhoto(sectionName);
     page_.Clear();
-    page_.Line(R"(<p class=")", StyleClass::kContent, R"("><a href=")", PhotoPageLink(photoFileName), R"(">)",
-               ShownTitleText(), "</a></p>");
-    entries_.Append(ListPagePath(job_.SectionPages(sectionName)), page_.Text());
+    page_.Line(R"(<p class=")", StyleClass::kContent, R"("><a href=")", PhotoPageLink(photo), R"(">)",
+               ShownTitleText(photo), "</a></p>");
+    entries_.Append(ListPagePath(photo.section), page_.Text());
 }
 
-void SectionPages::AddThumbnailCell(const std::string& sectionName, std::int32_t n, const std::string& photoFileName,
-                                    std::string_view imageFolder)
+void SectionPages::AddThumbnailCell(const AlbumPhoto& photo, std::string_view imageFolder)
 {
-    const auto title = ShownTitleText();
+    const auto title = ShownTitleText(photo);
     page_.Clear();
-    if (n % 5 == 1) page_.Line("  <tr>");
+    if (photo.number % 5 == 1) page_.Line("  <tr>");
     page_.Line(R"(    <td width="20%">)");
-    page_.Line(R"(      <a href=")", PhotoPageLink(photoFileName), R"(">)");
+    page_.Line(R"(      <a href=")", PhotoPageLink(photo), R"(">)");
     page_.Line(R"(      <div align="center"><img src=")",
-               LinkToFolder(kSectionPage, imageFolder, HtmlEncoding::Link(photoFileName)),
+               LinkToFolder(kSectionPage, imageFolder, HtmlEncoding::Link(photo.name)),
                R"(" border ="0" height="70" title=")", title, R"("><br>)");
     page_.Line(R"(      <div class=")", StyleClass::kContent, R"(">)", title, "</div></div>");
     page_.Line("      </a>");
     page_.Line("    </td>");
-    if (n % 5 == 0) page_.Line("  </tr>");
-    entries_.Append(ThumbnailPagePath(job_.SectionPages(sectionName)), page_.Text());
+    if (photo.number % 5 == 0) page_.Line("  </tr>");
+    entries_.Append(ThumbnailPagePath(photo.section), page_.Text());
 }
 
-std::string SectionPages::PhotoPageLink(const std::string& photoFileName)
+std::string SectionPages::PhotoPageLink(const AlbumPhoto& photo)
 {
-    return LinkToFolder(kSectionPage, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photoFileName)));
+    return LinkToFolder(kSectionPage, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photo.name)));
 }
 
-std::string SectionPages::ShownTitleText() const { return HtmlEncoding::Text(ShownTitle(job_.CurrentPhotoTitle)); }
+std::string SectionPages::ShownTitleText(const AlbumPhoto& photo)
+{
+    return HtmlEncoding::Text(ShownTitle(photo.title));
+}
 
-void SectionPages::CloseSectionPages()
+void SectionPages::Close(const std::vector<AlbumSection>& sections)
 {
     entries_.Flush();
-    const auto sections = job_.SectionNames().size();
     page_.Clear();
     pieces_.PageEnd(page_);
-    for (std::size_t slot = 1; slot < sections; ++slot) page_.AppendTo(ListPagePath(job_.SectionPagesAt(slot)));
+    for (const auto& section : sections) page_.AppendTo(ListPagePath(section));
     page_.Clear();
     page_.Line("</table>");
     pieces_.PageEnd(page_);
-    for (std::size_t slot = 1; slot < sections; ++slot) page_.AppendTo(ThumbnailPagePath(job_.SectionPagesAt(slot)));
+    for (const auto& section : sections) page_.AppendTo(ThumbnailPagePath(section));
 }
 
 }  // namespace pictavelo

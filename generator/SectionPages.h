@@ -1,44 +1,43 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "generator/AlbumJob.h"
+#include "generator/AlbumPhoto.h"
+#include "generator/AlbumSection.h"
 #include "generator/PagePieces.h"
 #include "platform/AppendingFiles.h"
 
 namespace pictavelo {
 
 // The list page and the thumbnail page of every section. They grow over the run: opened
-// when the first pass meets a new section, one list entry per photo in the second pass and
-// one thumbnail cell per photo in the last, when the photo's thumbnail is known; closed after
-// the last pass.
+// when the first photo of a new section is met, then one list entry per photo, and one
+// thumbnail cell per photo once its thumbnail is known; closed at the end.
 class SectionPages {
 public:
-    SectionPages(const PagePieces& pieces, AlbumJob& job);
+    // The pages go into sectionsFolder.
+    SectionPages(const PagePieces& pieces, std::string sectionsFolder);
 
-    void OpenSectionPages(const std::string& sectionName);
-    // photoFileName is the photo's name in the album's Photos folder.
-    void AddListEntry(const std::string& sectionName, const std::string& photoFileName);
-    // The cell of the photo numbered n in its section shows the image of that name in imageFolder:
-    // its thumbnail, or the photo itself.
-    void AddThumbnailCell(const std::string& sectionName, std::int32_t n, const std::string& photoFileName,
-                          std::string_view imageFolder);
-    void CloseSectionPages();
+    void Open(const AlbumSection& section);
+    void AddListEntry(const AlbumPhoto& photo);
+    // The photo's cell shows the image of the photo's name in imageFolder: its thumbnail, or
+    // the photo itself.
+    void AddThumbnailCell(const AlbumPhoto& photo, std::string_view imageFolder);
+    void Close(const std::vector<AlbumSection>& sections);
 
 private:
-    std::string ListPagePath(const std::string& pagesBase) const;
-    std::string ThumbnailPagePath(const std::string& pagesBase) const;
-    static std::string PhotoPageLink(const std::string& photoFileName);
-    // The current photo's title as the entries show it.
-    std::string ShownTitleText() const;
-    void WriteOpening(const std::string& sectionName, const std::string& pagesBase, bool thumbnails);
+    std::string ListPagePath(const AlbumSection& section) const;
+    std::string ThumbnailPagePath(const AlbumSection& section) const;
+    static std::string PhotoPageLink(const AlbumPhoto& photo);
+    // The photo's title as the entries show it.
+    static std::string ShownTitleText(const AlbumPhoto& photo);
+    void WriteOpening(const AlbumSection& section, bool thumbnails);
 
     const PagePieces& pieces_;
-    AlbumJob& job_;
+    const std::string sectionsFolder_;
     PageText page_;
-    AppendingFiles entries_;  // the second pass appends to the same pages photo after photo
+    AppendingFiles entries_;  // entries are appended to the same pages photo after photo
 };
 
 }  // namespace pictavelo

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "generator/AlbumJob.h"
+#include "generator/AlbumSections.h"
 #include "generator/FolderLister.h"
 #include "generator/ShownTitle.h"
 #include "platform/PathText.h"
@@ -30,7 +30,7 @@ std::vector<ExpectedSection> ReadPhotoTreeNames(const std::string& photosFolder,
     // A folder's photos come before its sub-folders; folders of one name form one section.
     std::function<void(const std::string&)> visit = [&](const std::string& folder) {
         const auto name = SectionNameOfFolder(folder);
-        for (const auto& photo : lister.List(folder).photos) {
+        for (const auto& photo : lister.List(folder)->photos) {
             if (PathText::Join(folder, photo) == coverPhoto) continue;
             const auto slot =
                 std::size_t(std::find(sectionBytes.begin(), sectionBytes.end(), name) - sectionBytes.begin());
@@ -40,7 +40,7 @@ std::vector<ExpectedSection> ReadPhotoTreeNames(const std::string& photosFolder,
             }
             sections[slot].photoTitles << Decoded(ShownTitle(PhotoTitleFromFileName(photo)));
         }
-        for (const auto& subFolder : lister.List(folder).subFolders) visit(subFolder);
+        for (const auto& subFolder : lister.List(folder)->subFolders) visit(subFolder);
     };
     visit(photosFolder);
     return sections;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "TestHelpers.h"
-#include "generator/AlbumJob.h"
+#include "generator/AlbumSections.h"
 #include "generator/ShownTitle.h"
-#include "platform/FileError.h"
 
 namespace pictavelo {
 namespace {
@@ -17,11 +20,7 @@ class PhotoTitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(PhotoTitleTest, DropsLeadingNumbersAndMarksAndTheExtension)
 {
-    AlbumJob job;
-    job.CurrentFolderName = "Holiday";
-    job.DerivePhotoTitle(test::WithSeparators("/photos/Holiday/") + GetParam().fileName);
-    EXPECT_EQ(job.CurrentPhotoTitle, GetParam().title);
-    EXPECT_EQ(job.CurrentSection, "Holiday");
+    EXPECT_EQ(PhotoTitleFromFileName(GetParam().fileName), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PhotoTitleTest,
@@ -62,50 +61,43 @@ TEST(ShownTitleTest, DropsOneMoreJpgExtensionInAnyCase)
     EXPECT_EQ(ShownTitle(".jpg"), "");
 }
 
-TEST(AlbumJobTest, SectionsAreFoundByExactNameFromSlotZero)
+TEST(AlbumSectionsTest, FoldersOfOneNameByteForByteFormOneSectionNumberedInWalkOrder)
 {
-    AlbumJob job;
-    EXPECT_TRUE(job.RegisterSection("Summer"));
-    EXPECT_FALSE(job.RegisterSection("Summer"));
-    EXPECT_TRUE(job.RegisterSection("summer"));
-    EXPECT_EQ(job.SectionNames(), (std::vector<std::string>{"", "Summer", "summer"}));
-    EXPECT_EQ(job.SectionSlot("Summer"), 1u);
-    EXPECT_EQ(job.SectionSlot("summer"), 2u);
-    EXPECT_THROW(job.SectionSlot("Winter"), FileError);
+    AlbumNames names;
+    AlbumSections sections(names);
+    using Place = AlbumSections::Place;
+    EXPECT_EQ(sections.AddPhoto("Summer"), (Place{0, 1}));
+    EXPECT_EQ(sections.AddPhoto("summer"), (Place{1, 1}));
+    EXPECT_EQ(sections.AddPhoto("Summer"), (Place{0, 2}));
+    EXPECT_EQ(sections.AddPhoto("Winter"), (Place{2, 1}));
+
+    ASSERT_EQ(sections.All().size(), 3u);
+    EXPECT_EQ(sections.All()[0].name, "Summer");
+    EXPECT_EQ(sections.All()[0].photoCount, 2);
+    // The pages of "summer" may land on a disk that ignores letter case.
+    EXPECT_EQ(sections.All()[1].pagesBase, "summer (2)");
+    EXPECT_EQ(sections.PlaceOf(2), (Place{0, 2}));
+    EXPECT_EQ(&sections.SectionOf(sections.PlaceOf(3)), &sections.All()[2]);
 }
 
-TEST(AlbumJobTest, TheRootSectionRegistersOnceButCountsInSlotZero)
+TEST(AlbumSectionsTest, NeighboursAreTheSectionsPagesBeforeAndAfterAndNothingAtItsEnds)
 {
-    AlbumJob job;
-    EXPECT_TRUE(job.RegisterSection(""));
-    EXPECT_FALSE(job.RegisterSection(""));
-    EXPECT_EQ(job.SectionNames().size(), 2u);
-    EXPECT_EQ(job.SectionSlot(""), 0u);
-    EXPECT_EQ(job.CountPhoto(""), 1);
-    EXPECT_EQ(job.SectionPhotoCounts(), (std::vector<std::int32_t>{1, 0}));
-}
+    AlbumNames names;
+    AlbumSections sections(names);
+    // Walk order: L1 S1 L2 L3 S2, two sections met in turns.
+    const std::vector<std::pair<std::string, std::string>> walk{
+        {"Long", "L1.htm"}, {"Short", "S1.htm"}, {"Long", "L2.htm"}, {"Long", "L3.htm"}, {"Short", "S2.htm"}};
+    for (const auto& [section, page] : walk) sections.AddPhoto(section);
+    for (std::size_t sequence = 0; sequence < walk.size(); ++sequence)
+        sections.RecordPhotoPage(sequence, walk[sequence].second);
 
-TEST(AlbumJobTest, PageTableHoldsEachSectionsPagesAndEmptyEntriesBeyond)
-{
-    AlbumJob job;
-    job.RegisterSection("Long");
-    job.RegisterSection("Short");
-    for (int i = 1; i <= 7; ++i) job.CountPhoto("Long");
-    for (int i = 1; i <= 3; ++i) job.CountPhoto("Short");
-    job.PreparePhotoPageTable();
-    EXPECT_EQ(job.SectionPhotoCounts(), (std::vector<std::int32_t>{0, 0, 0}));
-
-    for (int i = 1; i <= 7; ++i) job.RecordPhotoPage("Long", "L" + std::to_string(i) + ".jpg");
-    for (int i = 1; i <= 3; ++i) job.RecordPhotoPage("Short", "S" + std::to_string(i) + ".JPG");
-    EXPECT_EQ(job.SectionPhotoCounts(), (std::vector<std::int32_t>{0, 7, 3}));
-    EXPECT_EQ(job.PhotoPage(1, 7), "L7.htm");
-    EXPECT_EQ(job.PhotoPage(2, 3), "S3.htm");
-    for (int k : {0, 4, 5, 7, 8}) EXPECT_EQ(job.PhotoPage(2, k), "") << k;
-
-    job.ResetAlbumJob();
-    EXPECT_EQ(job.SectionNames(), std::vector<std::string>{""});
-    EXPECT_EQ(job.SectionPhotoCounts(), std::vector<std::int32_t>{0});
-    EXPECT_EQ(job.PhotoPage(0, 1), "");
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"", "L2.htm"}, {"", "S2.htm"}, {"L1.htm", "L3.htm"}, {"L2.htm", ""}, {"S1.htm", ""}};
+    for (std::size_t sequence = 0; sequence < walk.size(); ++sequence) {
+        const auto neighbours = sections.NeighboursOf(sequence);
+        EXPECT_EQ(neighbours.previous, expected[sequence].first) << sequence;
+        EXPECT_EQ(neighbours.next, expected[sequence].second) << sequence;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "settings/AlbumSettings.h"
+
+namespace pictavelo {
+
+// A file the album wrote, as it was when the album wrote it.
+struct RecordedFile {
+    FileSystem::FileStamp stamp{};
+    // A page's content hash (XXH64): a page that would be written with the same content
+    // need not be written again while the file is unchanged since.
+    std::optional<std::uint64_t> contentHash{};
+    // Named before a run writes it, stamped once the run has ended: a file that a run killed
+    // part-way left behind is still the album's own.
+    bool pending = false;
+
+    bool operator==(const RecordedFile&) const = default;
+};
+
+// A photo of the album: where it came from, what the album made of it, and what the user
+// set in the editor.
+struct RecordedPhoto {
+    std::string source;  // its path in the photo tree, inside the photos folder, "/" between names
+    FileSystem::PhotoStamp stamp{};  // of the photo when it was copied
+    std::string name{};              // its copy's name in the album's Photos folder
+    std::string page{};              // its photo page's name in Pages; the slide-show twin follows
+    std::optional<std::string> caption{};  // as saved in the editor
+    std::optional<std::string> title{};    // as saved in the editor
+
+    bool operator==(const RecordedPhoto&) const = default;
+};
+
+// What an album is and what it wrote, kept in the album folder (AlbumRecordFile). Paths in
+// it are inside the album folder, "/" between names: a file of one of the album's folders
+// ("Pages/Beach.htm") or the album's home page and autorun.inf in the album folder itself.
+struct AlbumRecord {
+    AlbumSettings settings{};
+    // When the photos' stamps were taken, in the units of file times: a photo changed this
+    // close to it may have changed again within the same tick of its clock.
+    std::int64_t stampedAt = 0;
+    std::map<std::string, RecordedFile> files{};
+    std::vector<RecordedPhoto> photos{};  // in walk order
+
+    bool operator==(const AlbumRecord&) const = default;
+};
+
+// The album record's file. A person can read it (JSON); it is read strictly, as any input.
+namespace AlbumRecordFile {
+
+// The record's file name in the album folder.
+constexpr std::string_view kName = "pictavelo-album.json";
+
+// The record of the album in albumFolder; nothing when the folder has none. Throws FileError
+// naming the record and the cause when it can't be read or is no valid record: it doesn't
+// parse, a value has the wrong type, or a path in it is not one of the album's own
+// (AlbumRecordFile::IsAlbumPath) or a photo's source leaves the photos folder.
+std::optional<AlbumRecord> Read(const std::string& albumFolder);
+
+// Writes the record into albumFolder whole or not at all (never through a link in its place);
+// throws FileError.
+void Write(const std::string& albumFolder, const AlbumRecord& record);
+
+// Whether path names a file the album may write: one file, named without separators, in one
+// of the album's folders (PageVocabulary::Folder, and Thumbnails), or homePageName or
+// autorun.inf in the album folder itself; never "." or "..", never a sub-folder.
+bool IsAlbumPath(std::string_view path, std::string_view homePageName);
+
+}  // namespace AlbumRecordFile
+
+}  // namespace pictavelo

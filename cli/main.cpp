@@ -125,7 +125,7 @@ int Run(int argc, char** argv)
 
     auto* create = app.add_subcommand("create", "Make an album of a folder tree of photos");
     std::string title, photos, album, cover, audio;
-    bool noLoop = false, coverOnly = false, yes = false;
+    bool noLoop = false, coverOnly = false, yes = false, rebuild = false;
     DesignOptions design;
     create->add_option("--title", title, "Album title")->required();
     create->add_option("--photos", photos, "Photos folder")->required()->type_name(OptionValues::kFolder);
@@ -137,6 +137,8 @@ int Run(int argc, char** argv)
     create->add_flag("--no-loop", noLoop, "Play the sound once");
     create->add_flag("--cover-only", coverOnly, "Play the sound on the home page only");
     create->add_flag("--yes", yes, "Write into a folder that is not empty without asking");
+    create->add_flag("--rebuild", rebuild,
+                     "Copy every photo and make every thumbnail anew, even those the album's record shows current");
     design.AddTo(*create);
     design.AddThumbnailsTo(*create);
 
@@ -226,7 +228,7 @@ int Run(int argc, char** argv)
 
     ConsoleProgress progress;
     CreateAlbumCommand command(messages, progress, FileSystem::ProgramFolder());
-    const auto result = command.Run(std::move(settings));
+    const auto result = command.Run(std::move(settings), rebuild ? CreateAlbumMode::Rebuild : CreateAlbumMode::Update);
     if (result.outcome == CreateAlbumResult::Outcome::Created) return kSucceeded;
     if (!storedBackground.empty() && result.problemPath == storedBackground)
         messages.Show({.text = kStoredBackgroundHint});

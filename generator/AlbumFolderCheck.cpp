@@ -139,7 +139,49 @@ std::optional<Problem> ProblemWithTheFolders(const AlbumSettings& settings)
     return std::nullopt;
 }
 
+// The first file in the way of the album that the record does not list, as an album path.
+std::optional<std::string> FirstUnlistedFile(const AlbumSettings& settings, const AlbumRecord* record)
+{
+    const auto listed = [&](const std::string& albumPath) { return record && record->files.contains(albumPath); };
+    for (const std::string_view name : {std::string_view(settings.AlbumFileName()), std::string_view("autorun.inf")}) {
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(NativePath::FromUtf8(PathText::Join(settings.AlbumFolder(), name)), error)) &&
+            !listed(std::string(name)))
+            return std::string(name);
+    }
+    std::vector<std::string_view> folders(Folder::kAll.begin(), Folder::kAll.end());
+    folders.push_back(Folder::kThumbnails);
+    for (const auto folder : folders) {
+        std::error_code error;
+        std::vector<std::string> unlisted;
+        for (fs::directory_iterator entry(NativePath::FromUtf8(PathText::Join(settings.AlbumFolder(), folder)), error),
+             end;
+             !error && entry != end; entry.increment(error)) {
+            // The album writes no hidden file and no folder, so it never replaces one.
+            if (FileSystem::IsHidden(*entry) || entry->is_directory(error)) continue;
+            auto albumPath = std::string(folder) + '/' + NativePath::ToUtf8(entry->path().filename());
+            if (!listed(albumPath)) unlisted.push_back(std::move(albumPath));
+        }
+        if (!unlisted.empty()) return *std::min_element(unlisted.begin(), unlisted.end());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<Problem> UnlistedFile(const AlbumSettings& settings, const std::optional<AlbumRecord>& record)
+{
+    // An album made before albums kept a record is known by its style sheet and icons, and
+    // replaced as it always was; it gets its record at this run.
+    if (!record && HoldsEarlierAlbum(settings.AlbumFolder())) return std::nullopt;
+    const auto unlisted = FirstUnlistedFile(settings, record ? &*record : nullptr);
+    if (!unlisted) return std::nullopt;
+    const auto path = AlbumRecordFile::FullPath(settings.AlbumFolder(), *unlisted);
+    return Problem{"The Album Folder holds the file " + Quoted(path) +
+                       ", which this album did not write; Pictavelo never replaces or removes such a file."
+                       "\r\nPlease move it away, or select another Album Folder.",
+                   path};
+}
 
 std::optional<Problem> ProblemWith(const AlbumSettings& settings)
 {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "generator/AlbumRecord.h"
 #include "generator/Problem.h"
 #include "settings/AlbumSettings.h"
 
@@ -12,5 +13,10 @@ namespace pictavelo::AlbumFolderCheck {
 // Why the album can't be written where the settings put it, naming the file or folder in the
 // way; nothing when it can.
 std::optional<Problem> ProblemWith(const AlbumSettings& settings);
+
+// The first file in the album's way that the album did not write, by its record: in the
+// album's folders (hidden files aside), or the home page or autorun.inf in the album folder.
+// Nothing for an album that has no record yet but was written before albums kept one.
+std::optional<Problem> UnlistedFile(const AlbumSettings& settings, const std::optional<AlbumRecord>& record);
 
 }  // namespace pictavelo::AlbumFolderCheck

@@ -1,6 +1,8 @@
 #include "generator/AlbumWriter.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "generator/HomePage.h"
@@ -8,6 +10,7 @@
 #include "generator/ShownTitle.h"
 #include "generator/StyleSheet.h"
 #include "platform/FileSystem.h"
+#include "platform/NativePath.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {
@@ -19,24 +22,59 @@ namespace Folder = PageVocabulary::Folder;
 // The walks of a run, in the order they run; the progress row shows their numbers.
 enum WalkStep : int { kRegisterSections = 1, kListEntries, kNeighbours, kCopiesAndPages };
 
-// Names the photos whose thumbnail cells show the photo itself, a screenful at most.
+// A photo changed this close to the moment its stamp was taken may have changed again within
+// the same tick of its file system's clock (two seconds on FAT), unseen by its stamp.
+constexpr std::int64_t kRacyWindow = 3 * FileSystem::kFileTimeUnitsPerSecond;
+
+constexpr std::size_t kNamedAtMost = 10;
+
+std::string InFolder(std::string_view folder, std::string_view name)
+{
+    return std::string(folder) + '/' + std::string(name);
+}
+
+// The photos named in a warning, a screenful at most.
+std::string NamedList(std::string text, const std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i < std::min(lines.size(), kNamedAtMost); ++i) text += "\r\n" + lines[i];
+    if (lines.size() > kNamedAtMost) text += "\r\nand " + std::to_string(lines.size() - kNamedAtMost) + " more.";
+    return text;
+}
+
+// Names the photos whose thumbnail cells show the photo itself.
 std::string ThumbnailsWarning(const std::vector<PhotoThumbnails::Miss>& misses)
 {
     if (misses.empty()) return {};
-    constexpr std::size_t kNamedAtMost = 10;
-    std::string text = "No thumbnail could be made of the photos below; the thumbnail page shows them whole:";
-    for (std::size_t i = 0; i < std::min(misses.size(), kNamedAtMost); ++i)
-        text += "\r\n\"" + misses[i].photo + "\": " + misses[i].cause;
-    if (misses.size() > kNamedAtMost) text += "\r\nand " + std::to_string(misses.size() - kNamedAtMost) + " more.";
-    return text;
+    std::vector<std::string> lines;
+    for (const auto& miss : misses) lines.push_back('"' + miss.photo + "\": " + miss.cause);
+    return NamedList("No thumbnail could be made of the photos below; the thumbnail page shows them whole:", lines);
+}
+
+std::string KeptFilesWarning(const std::vector<std::string>& kept)
+{
+    if (kept.empty()) return {};
+    std::vector<std::string> lines;
+    for (const auto& file : kept) lines.push_back('"' + file + '"');
+    return NamedList(
+        "The album no longer needs the files below, but they were changed after Pictavelo wrote them, "
+        "so they are kept:",
+        lines);
+}
+
+std::string JoinedWarnings(const std::string& first, const std::string& second)
+{
+    return first.empty() || second.empty() ? first + second : first + "\r\n\r\n" + second;
 }
 
 }  // namespace
 
-AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progress, std::string programFolder)
+AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progress, std::string programFolder,
+                         std::optional<AlbumRecord> earlier, bool rebuild)
     : settings_(settings),
       progress_(progress),
       programFolder_(std::move(programFolder)),
+      earlier_(std::move(earlier)),
+      rebuild_(rebuild),
       photosFolder_(PathText::Join(settings.AlbumFolder(), Folder::kPhotos)),
       thumbnailsFolder_(PathText::Join(settings.AlbumFolder(), Folder::kThumbnails)),
       sections_(names_),
@@ -44,36 +82,106 @@ AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progre
       sectionPages_(pieces_, PathText::Join(settings.AlbumFolder(), Folder::kSections)),
       photoPages_(pieces_, PathText::Join(settings.AlbumFolder(), Folder::kPages))
 {
-    if (settings.Design.Thumbnails) thumbnails_.emplace(photosFolder_, thumbnailsFolder_);
+    if (settings.Design.Thumbnails) thumbnails_.emplace(thumbnailsFolder_);
+    if (earlier_) {
+        for (const auto& photo : earlier_->photos) earlierPhotos_.emplace(photo.source, &photo);
+    }
 }
 
 std::string AlbumWriter::Write()
 {
-    const auto outputFolders = LayOutFolders();
+    record_.settings = settings_;
+    record_.stampedAt = FileSystem::FileTimeNow();
+    // The album's own folders are left out of the walk, so it never walks its own output.
+    std::vector<std::string> outputFolders;
+    for (const auto folder : Folder::kAll) outputFolders.push_back(PathText::Join(settings_.AlbumFolder(), folder));
+    outputFolders.push_back(thumbnailsFolder_);
+    PhotoTreeWalk walk(settings_.PhotosFolder, outputFolders, settings_.CoverPhotoPath(), progress_);
+
+    RegisterSections(walk);
+    RecordIntent();
+    LayOutFolders();
     const auto backgroundImageName = CopyIconsAndFiles();
     WriteStyleSheet(settings_, backgroundImageName);
-    PhotoTreeWalk walk(settings_.PhotosFolder, outputFolders, settings_.CoverPhotoPath(), progress_);
-    RegisterSections(walk);
+    OpenSectionPages();
     WriteHomePage(pieces_, sections_.All(), settings_.AlbumPath(), settings_.CoverPhotoName());
     AddListEntries(walk);
     RecordNeighbours(walk);
     CopyPhotosAndWritePages(walk);
     sectionPages_.Close(sections_.All());
     WriteAutorun();
-    return thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string();
+    const auto kept = RemoveLeftovers();
+    RecordAlbum();
+    return JoinedWarnings(thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string(),
+                          KeptFilesWarning(kept));
 }
 
-std::vector<std::string> AlbumWriter::LayOutFolders() const
+void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
 {
-    std::vector<std::string> folders;
-    for (const auto folder : Folder::kAll) {
-        folders.push_back(PathText::Join(settings_.AlbumFolder(), folder));
-        FileSystem::TryCreateFolder(folders.back());
+    for (const auto icon : PageVocabulary::Icon::kAll) Plan(InFolder(Folder::kBitmaps, icon));
+    if (!settings_.Design.BackImage.empty())
+        Plan(InFolder(Folder::kBitmaps, AlbumNames::BackgroundImageName(settings_.BackImageName())));
+    if (!settings_.CoverPhotoPath().empty()) {
+        names_.ReserveCoverPhoto(settings_.CoverPhotoName());
+        Plan(InFolder(Folder::kPhotos, settings_.CoverPhotoName()));
     }
-    // Left out of the walk also when this album has none: an earlier album's thumbnails are no photos.
-    folders.push_back(thumbnailsFolder_);
+    if (!settings_.AudioFilePath().empty()) Plan(InFolder(Folder::kSounds, settings_.AudioFileName()));
+    Plan(InFolder(Folder::kStyles, PageVocabulary::kStyleSheet));
+    Plan(settings_.AlbumFileName());
+    Plan("autorun.inf");
+
+    const auto& photosFolder = settings_.PhotosFolder;
+    walk.Walk(kRegisterSections, [&](const WalkedPhoto& photo) {
+        const auto name = names_.AssignPhotoName(photo.sequence, photo.listed.FileName());
+        const auto place = sections_.AddPhoto(photo.section);
+        if (place.number == 1) {
+            const auto& section = sections_.SectionOf(place);
+            Plan(InFolder(Folder::kSections, PageVocabulary::ListPageName(section.pagesBase)));
+            Plan(InFolder(Folder::kSections, PageVocabulary::ThumbnailPageName(section.pagesBase)));
+        }
+
+        // The photo's path inside the photos folder, "/" between names, names it in the record.
+        auto source = photo.path.substr(std::min(photo.path.size(), photosFolder.size()));
+        source.erase(0, source.find_first_not_of(PathText::kSeparator));
+        std::replace(source.begin(), source.end(), PathText::kSeparator, '/');
+        const auto stamp = FileSystem::PhotoStampOf(photo.path);
+        const auto earlier = earlierPhotos_.find(source);
+        const RecordedPhoto* before = earlier == earlierPhotos_.end() ? nullptr : earlier->second;
+        const bool unchanged = !rebuild_ && before && stamp && before->stamp == *stamp && before->name == name &&
+                               earlier_->stampedAt - stamp->modified >= kRacyWindow;
+        copyCurrent_.push_back(unchanged && UnchangedSinceRecorded(InFolder(Folder::kPhotos, name)));
+        thumbnailCurrent_.push_back(unchanged && thumbnails_ &&
+                                    UnchangedSinceRecorded(InFolder(Folder::kThumbnails, name)));
+
+        auto page = PageVocabulary::PhotoPageName(name);
+        Plan(InFolder(Folder::kPhotos, name));
+        if (thumbnails_) Plan(InFolder(Folder::kThumbnails, name));
+        Plan(InFolder(Folder::kPages, page));
+        Plan(InFolder(Folder::kPages, PageVocabulary::SlideShowTwin(page)));
+        record_.photos.push_back({.source = std::move(source),
+                                  .stamp = stamp.value_or(FileSystem::PhotoStamp{}),
+                                  .name = name,
+                                  .page = std::move(page),
+                                  .caption = before ? before->caption : std::nullopt,
+                                  .title = before ? before->title : std::nullopt});
+    });
+    std::sort(planned_.begin(), planned_.end());
+    planned_.erase(std::unique(planned_.begin(), planned_.end()), planned_.end());
+}
+
+void AlbumWriter::RecordIntent()
+{
+    // The earlier record with every file this run writes named as pending: a run killed
+    // part-way leaves files that the next run knows as the album's own.
+    AlbumRecord intent = earlier_.value_or(AlbumRecord{.settings = settings_});
+    for (const auto& path : planned_) intent.files[path] = {.pending = true};
+    AlbumRecordFile::Write(settings_.AlbumFolder(), intent);
+}
+
+void AlbumWriter::LayOutFolders() const
+{
+    for (const auto folder : Folder::kAll) FileSystem::TryCreateFolder(PathText::Join(settings_.AlbumFolder(), folder));
     if (thumbnails_) FileSystem::TryCreateFolder(thumbnailsFolder_);
-    return folders;
 }
 
 std::string AlbumWriter::CopyIconsAndFiles()
@@ -91,7 +199,6 @@ std::string AlbumWriter::CopyIconsAndFiles()
     if (!settings_.CoverPhotoPath().empty()) {
         FileSystem::CopyFileReplacing(settings_.CoverPhotoPath(),
                                       PathText::Join(photosFolder_, settings_.CoverPhotoName()));
-        names_.ReserveCoverPhoto(settings_.CoverPhotoName());
     }
     if (!settings_.AudioFilePath().empty()) {
         FileSystem::CopyFileReplacing(settings_.AudioFilePath(),
@@ -100,26 +207,25 @@ std::string AlbumWriter::CopyIconsAndFiles()
     return backgroundImageName;
 }
 
-void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
+void AlbumWriter::OpenSectionPages()
 {
-    walk.Walk(kRegisterSections, [this](const WalkedPhoto& photo) {
-        const auto name = names_.AssignPhotoName(photo.sequence, photo.listed.FileName());
-        const auto place = sections_.AddPhoto(photo.section);
-        if (place.number == 1) sectionPages_.Open(sections_.SectionOf(place));
-        if (thumbnails_) thumbnails_->Queue(photo.sequence, photo.listed, name);
-    });
+    for (const auto& section : sections_.All()) sectionPages_.Open(section);
 }
 
 void AlbumWriter::AddListEntries(PhotoTreeWalk& walk)
 {
-    walk.Walk(kListEntries, [this](const WalkedPhoto& photo) { sectionPages_.AddListEntry(PhotoOf(photo)); });
+    walk.Walk(kListEntries, [this](const WalkedPhoto& photo) {
+        const auto albumPhoto = PhotoOf(photo);
+        sectionPages_.AddListEntry(albumPhoto);
+        if (thumbnails_)
+            thumbnails_->Queue(photo.sequence, photo.listed, albumPhoto.name, thumbnailCurrent_[photo.sequence]);
+    });
 }
 
 void AlbumWriter::RecordNeighbours(PhotoTreeWalk& walk)
 {
     walk.Walk(kNeighbours, [this](const WalkedPhoto& photo) {
-        sections_.RecordPhotoPage(
-            photo.sequence, PageVocabulary::PhotoPageName(names_.PhotoName(photo.sequence, photo.listed.FileName())));
+        sections_.RecordPhotoPage(photo.sequence, record_.photos[photo.sequence].page);
     });
 }
 
@@ -127,9 +233,9 @@ void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
 {
     walk.Walk(kCopiesAndPages, [this](const WalkedPhoto& walked) {
         const auto photo = PhotoOf(walked);
-        // Asked before the photo's copy is made: the thumbnail's check reads the copy of the earlier run.
         const bool thumbnail = thumbnails_ && thumbnails_->Made(walked.sequence);
-        copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name));
+        if (copyCurrent_[walked.sequence]) copies_.Keep();
+        else copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name));
         photoPages_.Write(photo, sections_.NeighboursOf(walked.sequence));
         sectionPages_.AddThumbnailCell(photo, thumbnail ? Folder::kThumbnails : Folder::kPhotos);
     });
@@ -146,14 +252,65 @@ void AlbumWriter::WriteAutorun() const
     autorun.WriteTo(PathText::Join(settings_.AlbumFolder(), "autorun.inf"));
 }
 
+std::vector<std::string> AlbumWriter::RemoveLeftovers()
+{
+    std::vector<std::string> kept;
+    if (!earlier_) return kept;
+    for (const auto& [path, file] : earlier_->files) {
+        if (std::binary_search(planned_.begin(), planned_.end(), path)) continue;
+        const auto fullPath = FullPath(path);
+        const auto stamp = FileSystem::StampOfOwnFile(fullPath);
+        std::error_code error;
+        if (!file.pending && stamp && *stamp != file.stamp) {
+            kept.push_back(fullPath);
+            // Still the album's own: a later run must not take it for the user's.
+            record_.files[path] = file;
+        } else if (!std::filesystem::remove(NativePath::FromUtf8(fullPath), error) && error) {
+            kept.push_back(fullPath);
+            record_.files[path] = file;
+        }
+    }
+    if (!thumbnails_) {
+        // Only when empty: it holds no file of the album now, and the user's files stay.
+        std::error_code ignored;
+        std::filesystem::remove(NativePath::FromUtf8(thumbnailsFolder_), ignored);
+    }
+    return kept;
+}
+
+void AlbumWriter::RecordAlbum()
+{
+    for (const auto& path : planned_) {
+        // A thumbnail that could not be made is not there.
+        if (const auto stamp = FileSystem::StampOfOwnFile(FullPath(path))) record_.files[path] = {.stamp = *stamp};
+    }
+    AlbumRecordFile::Write(settings_.AlbumFolder(), record_);
+}
+
+void AlbumWriter::Plan(std::string albumPath) { planned_.push_back(std::move(albumPath)); }
+
+std::string AlbumWriter::FullPath(std::string_view albumPath) const
+{
+    return AlbumRecordFile::FullPath(settings_.AlbumFolder(), albumPath);
+}
+
+bool AlbumWriter::UnchangedSinceRecorded(const std::string& albumPath) const
+{
+    if (!earlier_) return false;
+    const auto recorded = earlier_->files.find(albumPath);
+    if (recorded == earlier_->files.end() || recorded->second.pending) return false;
+    return FileSystem::StampOfOwnFile(FullPath(albumPath)) == recorded->second.stamp;
+}
+
 AlbumPhoto AlbumWriter::PhotoOf(const WalkedPhoto& photo) const
 {
     const auto& place = sections_.PlaceOf(photo.sequence);
-    const auto& fileName = photo.listed.FileName();
+    const auto& recorded = record_.photos[photo.sequence];
     return {.section = sections_.SectionOf(place),
             .number = place.number,
-            .name = names_.PhotoName(photo.sequence, fileName),
-            .title = PhotoTitleFromFileName(fileName)};
+            .name = recorded.name,
+            .title = recorded.title.value_or(ShownTitle(PhotoTitleFromFileName(photo.listed.FileName()))),
+            .caption = recorded.caption.value_or(std::string())};
 }
 
 }  // namespace pictavelo

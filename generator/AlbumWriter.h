@@ -2,10 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "generator/AlbumNames.h"
 #include "generator/AlbumPhoto.h"
+#include "generator/AlbumRecord.h"
 #include "generator/AlbumSections.h"
 #include "generator/PagePieces.h"
 #include "generator/PhotoCopies.h"
@@ -19,37 +22,59 @@
 namespace pictavelo {
 
 // Writes a whole album into its folder, once its input has been checked, as a chain of
-// steps; the steps that go from photo to photo each walk the photo tree once. A failing
-// file operation throws FileError, which names the file; the album is then incomplete.
+// steps; the steps that go from photo to photo each walk the photo tree once. The album's
+// record says what an earlier run wrote: the captions and titles set since are written
+// again, a photo's copy and thumbnail that still stand for it are kept, and what the earlier
+// run wrote and this one doesn't is removed when it is unchanged since. A failing file
+// operation throws FileError, which names the file; the album is then incomplete, and its
+// record names every file the run was about to write, so that the next run completes it.
 class AlbumWriter {
 public:
-    // programFolder holds the seven navigation icons the album gets.
-    AlbumWriter(const AlbumSettings& settings, ProgressReporter& progress, std::string programFolder);
+    // programFolder holds the seven navigation icons the album gets. earlier is the album's
+    // record, when it has one; rebuild makes every copy and thumbnail anew whatever it says.
+    AlbumWriter(const AlbumSettings& settings, ProgressReporter& progress, std::string programFolder,
+                std::optional<AlbumRecord> earlier, bool rebuild);
 
     // Gives a warning about the album written, or nothing.
     std::string Write();
 
 private:
-    // The album folder's own folders, made where missing: the walk leaves them out.
-    std::vector<std::string> LayOutFolders() const;
+    // Names every photo in the album, numbers it in its section and tells whether its copy of
+    // an earlier run still stands for it; writes nothing.
+    void RegisterSections(PhotoTreeWalk& walk);
+    // Writes down in the record every file the run is about to write, before it writes any.
+    void RecordIntent();
+    // The album folder's own folders, made where missing.
+    void LayOutFolders() const;
     // The icons, the background image, the cover photo and the sound; gives the background
     // image's name in the album, empty without one.
     std::string CopyIconsAndFiles();
-    // Names every photo in the album, numbers it in its section, opens each new section's
-    // pages, and queues the photo's thumbnail.
-    void RegisterSections(PhotoTreeWalk& walk);
+    void OpenSectionPages();
+    // Each photo's list entry, and its thumbnail queued.
     void AddListEntries(PhotoTreeWalk& walk);
     // Records every photo's page, so that each photo's neighbours are known.
     void RecordNeighbours(PhotoTreeWalk& walk);
     // Copies each photo while its pages and its thumbnail cell are written.
     void CopyPhotosAndWritePages(PhotoTreeWalk& walk);
     void WriteAutorun() const;
+    // Removes what the earlier run wrote and this one did not, when unchanged since; gives
+    // the files kept because they changed.
+    std::vector<std::string> RemoveLeftovers();
+    // Stamps every file written and writes the record.
+    void RecordAlbum();
 
+    // A file of the album this run writes, by its path inside the album folder.
+    void Plan(std::string albumPath);
+    std::string FullPath(std::string_view albumPath) const;
+    // Whether the file is the earlier run's own and unchanged since it was recorded.
+    bool UnchangedSinceRecorded(const std::string& albumPath) const;
     AlbumPhoto PhotoOf(const WalkedPhoto& photo) const;
 
     const AlbumSettings& settings_;
     ProgressReporter& progress_;
     const std::string programFolder_;
+    const std::optional<AlbumRecord> earlier_;
+    const bool rebuild_;
     const std::string photosFolder_;      // the album's copies of the photos
     const std::string thumbnailsFolder_;  // also when this album has no thumbnails
     AlbumNames names_;
@@ -57,6 +82,12 @@ private:
     const PagePieces pieces_;
     SectionPages sectionPages_;
     PhotoPages photoPages_;
+    AlbumRecord record_;
+    // The earlier run's photos by their source; the photos of this run by walk sequence.
+    std::unordered_map<std::string, const RecordedPhoto*> earlierPhotos_;
+    std::vector<bool> copyCurrent_;
+    std::vector<bool> thumbnailCurrent_;
+    std::vector<std::string> planned_;           // every file this run writes, inside the album folder
     std::optional<PhotoThumbnails> thumbnails_;  // when the album has small thumbnails
     PhotoCopies copies_;
 };

@@ -35,7 +35,8 @@ CreateAlbumResult CreateAlbumCommand::Refuse(Problem problem, InputField focus)
 }
 
 // A copy on purpose: the caller may change its settings while the run goes on on another thread.
-CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)  // NOLINT(performance-unnecessary-value-param)
+CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings,  // NOLINT(performance-unnecessary-value-param)
+                                          CreateAlbumMode mode)
 {
     using Outcome = CreateAlbumResult::Outcome;
     if (settings.AlbumTitle.empty()) return Refuse({"Please enter an Album Title"}, InputField::AlbumTitle);
@@ -69,6 +70,17 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)  // NOLINT(per
                        albumFolder},
                       InputField::AlbumPath);
     }
+    std::optional<AlbumRecord> record;
+    try {
+        record = AlbumRecordFile::Read(settings.AlbumFolder());
+    } catch (const FileError& error) {
+        // Without its record the album can't tell its own files from the user's.
+        return Refuse(
+            {std::string(error.what()) + "\r\nPlease move it away, or select another Album Folder.", error.Path()},
+            InputField::AlbumPath);
+    }
+    if (auto problem = AlbumFolderCheck::UnlistedFile(settings, record))
+        return Refuse(std::move(*problem), InputField::AlbumPath);
     if (notEmpty) {
         const bool proceed = messages_.AskYesNo(
             {.text = "The Album Folder is not empty. Other Pictavelo Albums \r\nin this folder will be overwritten. Do "
@@ -80,7 +92,9 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings)  // NOLINT(per
     progress_.ShowProgressDisplay();
     CreateAlbumResult result;
     try {
-        const auto warning = AlbumWriter(settings, progress_, programFolder_).Write();
+        const auto warning =
+            AlbumWriter(settings, progress_, programFolder_, std::move(record), mode == CreateAlbumMode::Rebuild)
+                .Write();
         if (!warning.empty()) messages_.Show({.text = warning, .icon = MessageIcon::Warning});
         result = {.outcome = Outcome::Created,
                   .message = "The album has been created in " + PathText::FolderOnDisk(settings.AlbumFolder()),

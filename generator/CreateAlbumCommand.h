@@ -9,6 +9,10 @@
 
 namespace pictavelo {
 
+// What a run keeps of what an earlier run of the album made: Update keeps a copy or a
+// thumbnail that still stands for its photo; Rebuild makes every one anew.
+enum class CreateAlbumMode { Update, Rebuild };
+
 // The fields of the main window that a refused Create Album hands the focus to.
 enum class InputField { None, AlbumTitle, PhotosFolder, AlbumPath };
 
@@ -41,7 +45,7 @@ public:
 
     // The run works on a copy of the settings: the caller's settings
     // stay the caller's, also while the run goes on on another thread.
-    CreateAlbumResult Run(AlbumSettings settings);
+    CreateAlbumResult Run(AlbumSettings settings, CreateAlbumMode mode = CreateAlbumMode::Update);
 
 private:
     CreateAlbumResult Refuse(Problem problem, InputField focus);

@@ -15,14 +15,11 @@ class PhotoCopies {
 public:
     PhotoCopies();
 
-    // Copies the photo unless the target is a current copy of it.
     void Copy(std::string source, std::string target);
+    // The photo's copy of an earlier run stands: waits for the earlier photos' copies, as Copy does.
+    void Keep();
     // Waits until every photo is copied.
     void Finish();
-
-    // Whether target is a copy of source from an earlier run that is still current: a regular
-    // file of its own (no link) of the same size and modification time, which copies keep.
-    static bool IsCurrent(const std::string& source, const std::string& target);
 
 private:
     struct Job {

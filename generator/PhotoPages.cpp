@@ -5,7 +5,6 @@
 
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
-#include "generator/ShownTitle.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {
@@ -24,6 +23,22 @@ namespace StyleClass = PageVocabulary::StyleClass;
 constexpr auto kPhotoPage = PageVocabulary::PageLocation::SubFolder;
 
 std::string IconLink(std::string_view icon) { return LinkToFolder(kPhotoPage, Folder::kBitmaps, icon); }
+
+// The caption as the editor shows it: its text, each line break a <br>, as a browser turns
+// the line breaks of a text it is given into.
+std::string CaptionMarkup(std::string_view caption)
+{
+    std::string markup;
+    std::size_t start = 0;
+    while (start <= caption.size()) {
+        const auto end = caption.find_first_of("\r\n", start);
+        markup += HtmlEncoding::Text(caption.substr(start, end - start));
+        if (end == std::string_view::npos) break;
+        markup += "<br>";
+        start = end + (caption.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return markup;
+}
 
 }  // namespace
 
@@ -76,11 +91,11 @@ void PhotoPages::WriteBody(const AlbumPhoto& photo)
 {
     page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(photo.section.name), "</p>");
     page_.Line(R"(<p class=")", StyleClass::kContent, R"(" id=")", ElementId::kPhotoName, R"(">)",
-               HtmlEncoding::Text(ShownTitle(photo.title)), "</p>");
+               HtmlEncoding::Text(photo.title), "</p>");
     page_.Line(R"(<table width="100%" border="0" cellspacing="2">)");
     page_.Line("  <tr>");
-    page_.Line(R"(    <td valign="top" class=")", StyleClass::kCaption, R"("><span id=")", ElementId::kCaption,
-               R"("></span></td>)");
+    page_.Line(R"(    <td valign="top" class=")", StyleClass::kCaption, R"("><span id=")", ElementId::kCaption, R"(">)",
+               CaptionMarkup(photo.caption), R"(</span></td>)");
     page_.Line(R"(    <td><p class=")", StyleClass::kPhoto, R"(" id=")", ElementId::kPhotoHolder,
                R"(" align="center"><img id=")", ElementId::kPhoto, R"(" src=")",
                LinkToFolder(kPhotoPage, Folder::kPhotos, HtmlEncoding::Link(photo.name)), R"("></p></td>)");

@@ -7,10 +7,8 @@
 #include <utility>
 
 #include "generator/PageVocabulary.h"
-#include "generator/PhotoCopies.h"
 #include "imaging/PhotoNotDecodable.h"
 #include "platform/FileError.h"
-#include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 #include "platform/PathText.h"
 
@@ -26,18 +24,17 @@ constexpr std::size_t kDecoderMemory = std::size_t{64} << 20;
 
 }  // namespace
 
-PhotoThumbnails::PhotoThumbnails(std::string photosFolder, std::string thumbnailsFolder)
-    : photosFolder_(std::move(photosFolder)),
-      thumbnailsFolder_(std::move(thumbnailsFolder)),
+PhotoThumbnails::PhotoThumbnails(std::string thumbnailsFolder)
+    : thumbnailsFolder_(std::move(thumbnailsFolder)),
       budget_(kDecoderMemory),
       maker_(PageVocabulary::kThumbnailHeight, budget_),
       jobs_(std::max(1u, std::thread::hardware_concurrency()), [this](const Job& job) { Make(job); })
 {
 }
 
-void PhotoThumbnails::Queue(std::size_t sequence, const ListedPhoto& photo, const std::string& albumName)
+void PhotoThumbnails::Queue(std::size_t sequence, const ListedPhoto& photo, const std::string& albumName, bool current)
 {
-    jobs_.Add({sequence, photo, albumName == photo.FileName() ? std::string() : albumName});
+    jobs_.Add({sequence, photo, albumName == photo.FileName() ? std::string() : albumName, current});
 }
 
 bool PhotoThumbnails::Made(std::size_t sequence)
@@ -59,6 +56,7 @@ std::vector<PhotoThumbnails::Miss> PhotoThumbnails::Misses() const
 
 void PhotoThumbnails::Make(const Job& job)
 {
+    if (job.current) return;
     auto source = PathText::Join(job.photo.Folder(), job.photo.FileName());
     auto cause = MakeThumbnail(source, job.albumName.empty() ? job.photo.FileName() : job.albumName);
     if (cause.empty()) return;
@@ -69,12 +67,6 @@ void PhotoThumbnails::Make(const Job& job)
 std::string PhotoThumbnails::MakeThumbnail(const std::string& photo, const std::string& albumName) const
 {
     const auto thumbnail = PathText::Join(thumbnailsFolder_, albumName);
-    const auto source = FileSystem::StampOf(photo);
-    // The photo's copy from an earlier run vouches for the size, the thumbnail for the time.
-    const auto made = FileSystem::StampOfOwnFile(thumbnail);
-    if (source && made && made->modified == source->modified &&
-        PhotoCopies::IsCurrent(photo, PathText::Join(photosFolder_, albumName)))
-        return {};
     try {
         maker_.Make(photo, thumbnail);
     } catch (const PhotoNotDecodable& failure) {
@@ -83,7 +75,6 @@ std::string PhotoThumbnails::MakeThumbnail(const std::string& photo, const std::
         std::filesystem::remove(NativePath::FromUtf8(thumbnail), ignored);
         return failure.what();
     }
-    if (source) FileSystem::SetModificationTime(thumbnail, source->modified);
     return {};
 }
 

@@ -19,12 +19,12 @@ namespace pictavelo {
 // that an earlier run made of the same photo is kept.
 class PhotoThumbnails {
 public:
-    // The thumbnails go into thumbnailsFolder under the names the photos have in photosFolder.
-    PhotoThumbnails(std::string photosFolder, std::string thumbnailsFolder);
+    // The thumbnails go into thumbnailsFolder under the photos' names in the album.
+    explicit PhotoThumbnails(std::string thumbnailsFolder);
 
     // The photos are queued in walk order, sequence counting them from 0; albumName is the
-    // photo's name in the album.
-    void Queue(std::size_t sequence, const ListedPhoto& photo, const std::string& albumName);
+    // photo's name in the album. A photo whose thumbnail of an earlier run is current keeps it.
+    void Queue(std::size_t sequence, const ListedPhoto& photo, const std::string& albumName, bool current);
     // Whether the photo has its thumbnail; false when none could be made of it. Throws the
     // error that kept a thumbnail from being written: the album can't be completed then.
     bool Made(std::size_t sequence);
@@ -41,14 +41,13 @@ private:
         std::size_t sequence;
         ListedPhoto photo;
         std::string albumName;  // empty when the photo keeps its own name
+        bool current;
     };
 
     void Make(const Job& job);
-    // Makes the photo's thumbnail unless the one there is current; gives the cause when none
-    // can be made.
+    // Gives the cause when no thumbnail can be made.
     std::string MakeThumbnail(const std::string& photo, const std::string& albumName) const;
 
-    const std::string photosFolder_;
     const std::string thumbnailsFolder_;
     MemoryBudget budget_;
     ThumbnailMaker maker_;

@@ -4,7 +4,6 @@
 
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
-#include "generator/ShownTitle.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {

@@ -76,6 +76,11 @@ struct PhotoStamp {
 std::optional<PhotoStamp> PhotoStampOf(const std::string& path);
 // The present time in the units of file times, as the system's clock gives it.
 std::int64_t FileTimeNow();
+#ifdef _WIN32
+inline constexpr std::int64_t kFileTimeUnitsPerSecond = 10'000'000;
+#else
+inline constexpr std::int64_t kFileTimeUnitsPerSecond = 1'000'000'000;
+#endif
 
 // The stamp of the regular file that path leads to, through links; nothing when there is none.
 std::optional<FileStamp> StampOf(const std::string& path);

@@ -28,10 +28,10 @@ struct RecordedFile {
 // A photo of the album: where it came from, what the album made of it, and what the user
 // set in the editor.
 struct RecordedPhoto {
-    std::string source;  // its path in the photo tree, inside the photos folder, "/" between names
-    FileSystem::PhotoStamp stamp{};  // of the photo when it was copied
-    std::string name{};              // its copy's name in the album's Photos folder
-    std::string page{};              // its photo page's name in Pages; the slide-show twin follows
+    std::string source;                    // its path in the photo tree, inside the photos folder, "/" between names
+    FileSystem::PhotoStamp stamp{};        // of the photo when it was copied
+    std::string name{};                    // its copy's name in the album's Photos folder
+    std::string page{};                    // its photo page's name in Pages; the slide-show twin follows
     std::optional<std::string> caption{};  // as saved in the editor
     std::optional<std::string> title{};    // as saved in the editor
 

@@ -31,6 +31,8 @@ struct AlbumSettings {
     // The background image is the design's (Design.BackImage); this is its file name.
     std::string BackImageName() const;
 
+    bool operator==(const AlbumSettings&) const = default;
+
 private:
     std::string albumPath_;
     std::string albumFolder_;

@@ -6,6 +6,7 @@
 #include "platform/windows/WideText.h"
 
 #include <windows.h>
+#undef ReplaceFile  // windows.h's name for ReplaceFileW, not FileSystem's: a unity build sees it beyond this file
 
 namespace pictavelo {
 

@@ -149,14 +149,13 @@ std::optional<std::string> FirstUnlistedFile(const AlbumSettings& settings, cons
             !listed(std::string(name)))
             return std::string(name);
     }
-    std::vector<std::string_view> folders(Folder::kAll.begin(), Folder::kAll.end());
-    folders.push_back(Folder::kThumbnails);
-    for (const auto folder : folders) {
+    for (const auto folder : WrittenFolders(settings)) {
         std::error_code error;
+        const auto path = NativePath::FromUtf8(PathText::Join(settings.AlbumFolder(), folder));
+        // A link in a folder's place is replaced by a folder of the album's own; what it leads to is not touched.
+        if (fs::is_symlink(fs::symlink_status(path, error))) continue;
         std::vector<std::string> unlisted;
-        for (fs::directory_iterator entry(NativePath::FromUtf8(PathText::Join(settings.AlbumFolder(), folder)), error),
-             end;
-             !error && entry != end; entry.increment(error)) {
+        for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
             // The album writes no hidden file and no folder, so it never replaces one.
             if (FileSystem::IsHidden(*entry) || entry->is_directory(error)) continue;
             auto albumPath = std::string(folder) + '/' + NativePath::ToUtf8(entry->path().filename());

@@ -15,7 +15,9 @@ namespace pictavelo::AlbumFolderCheck {
 std::optional<Problem> ProblemWith(const AlbumSettings& settings);
 
 // The first file in the album's way that the album did not write, by its record: in the
-// album's folders (hidden files aside), or the home page or autorun.inf in the album folder.
+// folders the album writes into (hidden files aside; Thumbnails only when the album has
+// thumbnails: without, a folder of that name may be the user's), or in the place of the
+// home page or autorun.inf in the album folder.
 // Nothing for an album that has no record yet but was written before albums kept one.
 std::optional<Problem> UnlistedFile(const AlbumSettings& settings, const std::optional<AlbumRecord>& record);
 

@@ -93,10 +93,7 @@ std::string SectionPages::PhotoPageLink(const AlbumPhoto& photo)
     return LinkToFolder(kSectionPage, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photo.name)));
 }
 
-std::string SectionPages::ShownTitleText(const AlbumPhoto& photo)
-{
-    return HtmlEncoding::Text(ShownTitle(photo.title));
-}
+std::string SectionPages::ShownTitleText(const AlbumPhoto& photo) { return HtmlEncoding::Text(photo.title); }
 
 void SectionPages::Close(const std::vector<AlbumSection>& sections)
 {

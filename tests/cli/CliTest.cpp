@@ -124,7 +124,7 @@ TEST_P(CliAnswerTest, WritesIntoANonEmptyAlbumFolderOnlyOnYes)
 {
     WriteFile(temp.Path() / "photos/Summer/1 Beach.jpg", "JPEG");
     ASSERT_EQ(Run(Create()).status, 0);
-    WriteFile(temp.Path() / "album/Pages/notes.txt", "mine");
+    WriteFile(temp.Path() / "album/notes.txt", "mine");
     const auto before = TreeContents(temp.Path() / "photos");
     fs::remove(temp.Path() / "album/Styles/styles.css");
 
@@ -132,7 +132,7 @@ TEST_P(CliAnswerTest, WritesIntoANonEmptyAlbumFolderOnlyOnYes)
     EXPECT_EQ(run.status, GetParam().status) << run.errors;
     EXPECT_NE(run.errors.find("Do you want to continue?" + GetParam().answerShown), std::string::npos) << run.errors;
     EXPECT_EQ(fs::exists(temp.Path() / "album/Styles/styles.css"), GetParam().status == 0);
-    EXPECT_EQ(ReadFile(temp.Path() / "album/Pages/notes.txt"), "mine");
+    EXPECT_EQ(ReadFile(temp.Path() / "album/notes.txt"), "mine");
     EXPECT_EQ(TreeContents(temp.Path() / "photos"), before);
 }
 

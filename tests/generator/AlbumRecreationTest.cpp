@@ -88,7 +88,7 @@ TEST_F(AlbumRecreationTest, CaptionsAndTitlesSurviveRemovedPhotosLeaveAndTheRest
         EXPECT_NE(text.find("<span id=\"caption\">" + kCaptionMarkup + "</span>"), std::string::npos) << page;
         EXPECT_NE(text.find(">" + kTitleMarkup + "</p>"), std::string::npos) << page;
     }
-    for (const auto page : {"Photos.htm", "PhotosTN.htm"})
+    for (const auto page : {"photos.htm", "photosTN.htm"})
         EXPECT_NE(ReadFile(InAlbum(Folder::kSections, page)).find(kTitleMarkup), std::string::npos) << page;
     for (const auto& gone : {InAlbum(Folder::kPhotos, "2 Pier.jpg"), InAlbum(Folder::kPages, "2 Pier.htm"),
                              InAlbum(Folder::kPages, "2 Pier$H.htm")})
@@ -175,7 +175,7 @@ TEST_P(AlbumForeignFileTest, IsRefusedBeforeAnythingIsWrittenAndLeftAlone)
 
 const ForeignFileCase kForeignFiles[] = {
     {"APhotoOfTheUsersInPhotos", "Photos/mine.jpg", true},     {"APageInPages", "Pages/notes.htm", true},
-    {"AStyleSheetBesideTheAlbums", "Styles/extra.css", true},  {"AFileInThumbnails", "Thumbnails/x.jpg", true},
+    {"AStyleSheetBesideTheAlbums", "Styles/extra.css", true},  {"AnImageInBitmaps", "Bitmaps/mine.gif", true},
     {"ThePageWhereTheHomePageGoes", "album.htm", false},       {"AutorunInf", "autorun.inf", false},
     {"AFileInANewAlbumsFolder", "Sections/Summer.htm", false},
 };

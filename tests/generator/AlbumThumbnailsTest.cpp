@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "AlbumTestSupport.h"
+#include "platform/FileSystem.h"
 
 namespace pictavelo::test {
 namespace {
@@ -70,21 +71,24 @@ TEST_F(AlbumThumbnailsTest, WithoutThemTheAlbumHasNoThumbnailsFolder)
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
-TEST_F(AlbumThumbnailsTest, ACurrentThumbnailIsKeptAndAStaleOneMadeAgain)
+TEST_F(AlbumThumbnailsTest, AThumbnailIsMadeAgainOnlyWhenItsPhotoOrItChanged)
 {
+    WriteFile(Photos() / "4 Cove.jpg", ReadFile(Photos() / "1 Beach.jpg"));
+    // Made a while ago: the album's record trusts the stamps of photos not changed as they were stamped.
+    for (const auto* photo : {"1 Beach.jpg", "2 Pier.jpg", "4 Cove.jpg"})
+        fs::last_write_time(Photos() / photo, fs::file_time_type::clock::now() - 24h);
     ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
     const auto made = ReadFile(ThumbnailOf("1 Beach.jpg"));
-    for (const auto* photo : {"1 Beach.jpg", "2 Pier.jpg"}) {
-        const auto time = fs::last_write_time(ThumbnailOf(photo));
-        WriteFile(ThumbnailOf(photo), "kept");
-        fs::last_write_time(ThumbnailOf(photo), time);
-    }
+    const auto beach = FileSystem::PhotoStampOf(CoreText(ThumbnailOf("1 Beach.jpg")));
+    const auto pier = FileSystem::PhotoStampOf(CoreText(ThumbnailOf("2 Pier.jpg")));
     fs::last_write_time(Photos() / "2 Pier.jpg", fs::last_write_time(Photos() / "2 Pier.jpg") + 1s);
+    WriteFile(ThumbnailOf("4 Cove.jpg"), "changed");
 
     ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
-    EXPECT_EQ(ReadFile(ThumbnailOf("1 Beach.jpg")), "kept");
+    EXPECT_EQ(FileSystem::PhotoStampOf(CoreText(ThumbnailOf("1 Beach.jpg"))), beach);
+    EXPECT_NE(FileSystem::PhotoStampOf(CoreText(ThumbnailOf("2 Pier.jpg"))), pier);
     EXPECT_EQ(ReadFile(ThumbnailOf("2 Pier.jpg")), made);
-    EXPECT_EQ(fs::last_write_time(ThumbnailOf("2 Pier.jpg")), fs::last_write_time(Photos() / "2 Pier.jpg"));
+    EXPECT_EQ(ReadFile(ThumbnailOf("4 Cove.jpg")), made);
 }
 
 TEST_F(AlbumThumbnailsTest, APhotoThatNoLongerDecodesLosesItsThumbnail)

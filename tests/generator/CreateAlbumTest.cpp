@@ -524,7 +524,7 @@ TEST_F(AlbumFixture, ARunIntoAnAlbumFolderThatAnotherRunHoldsIsRefused)
     for (const auto& entry : fs::directory_iterator(album)) entries.push_back(entry.path().filename().string());
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, (std::vector<std::string>{"Bitmaps", "Pages", "Photos", "Sections", "Sounds", "Styles",
-                                                 "album.htm", "autorun.inf"}));
+                                                 "album.htm", "autorun.inf", "pictavelo-album.json"}));
 }
 
 TEST_F(AlbumFixture, AnEntryWhoseTypeCannotBeReadStopsTheRunNamingIt)

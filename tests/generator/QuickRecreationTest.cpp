@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "AlbumTestSupport.h"
+#include "generator/AlbumRecord.h"
 
 namespace pictavelo::test {
 namespace {
@@ -57,6 +58,7 @@ TEST_F(QuickRecreationTest, ACurrentCopyIsNotCopiedAgain)
 TEST_F(QuickRecreationTest, ACurrentCopyOfALinkedPhotoIsNotCopiedAgain)
 {
     WriteFile(temp.Path() / "elsewhere" / "4 Cliffs.jpg", "JPEG 4 Cliffs.jpg");
+    fs::last_write_time(temp.Path() / "elsewhere" / "4 Cliffs.jpg", kLastYear);
     fs::create_symlink(temp.Path() / "elsewhere" / "4 Cliffs.jpg", Photos() / "4 Cliffs.jpg");
     CreateTwice([&] {
         WriteFile(CopyOf("4 Cliffs.jpg"), "JPEG 4 Cliffs.jpX");
@@ -128,8 +130,11 @@ TEST_P(QuickRecreationAlbumTest, LeavesTheAlbumAFirstRunMakes)
     fresh.Design.Thumbnails = GetParam();
     ASSERT_EQ(Create(fresh).outcome, CreateAlbumResult::Outcome::Created);
 
+    // The record names its own album folder.
     auto again = TreeContents(Album());
     auto first = TreeContents(temp.Path() / "fresh");
+    again.erase(std::string(AlbumRecordFile::kName));
+    first.erase(std::string(AlbumRecordFile::kName));
     EXPECT_EQ(again, first);
     EXPECT_EQ(again.contains(CoreText(fs::path(PageVocabulary::Folder::kThumbnails) / "2 Pier.jpg")), GetParam());
     EXPECT_EQ(TreeContents(Photos()), tree);

@@ -109,9 +109,8 @@ private slots:
         QCOMPARE(Q(bench.harness.dialogs.LastRequest().text), "");
         bench.harness.dialogs.AnswerInput(title.toStdString());
         bench.Press("btnTitle");
-        // The title goes into both pages as the input box returns; they answer in order.
+        // The title goes into the page as the input box returns; the page answers in order.
         QVERIFY(EventLoop::RunUntil([&] { return bench.harness.dialogs.Requests().size() == 3; }));
-        QCOMPARE(InnerText(bench.Hidden(), "photoname"), Text(title));
         const auto request = bench.harness.dialogs.LastRequest();
         QCOMPARE(Q(request.prompt), "Photograph Title");
         QCOMPARE(Q(request.properties.DialogTitle), "Pictavelo");
@@ -123,6 +122,7 @@ private slots:
 
         QVERIFY(!bench.editor->HasUnsavedChanges());
         QVERIFY(bench.harness.messages.Shown().empty());
+        QCOMPARE(InnerText(bench.Hidden(), "photoname"), Text(title));
         QCOMPARE(album.Changed(), QStringList({"Pages/Beach$H.htm", "Pages/Beach.htm"}));
         QCOMPARE(TestFiles::FilesUnder(album.Photos()), album.photoTree);
         WebBrowser reader;

@@ -31,8 +31,10 @@ class EditorSession : public QObject {
 public:
     // What was asked for away from a photo page.
     enum class Change { Caption, Title, Save };
+    Q_ENUM(Change)
     // The user's answer to askToLeave.
     enum class Leave { Save, Drop, Stay };
+    Q_ENUM(Leave)
     using TextThen = BrowserPage::TextThen;
 
     explicit EditorSession(QObject* parent = nullptr);

@@ -4,6 +4,8 @@
 
 #include "browser/BrowserPage.h"
 
+class QWebEngineView;
+
 namespace pictavelo {
 
 // The embedded browser: a view of one BrowserPage, which navigates and reads the document.
@@ -12,11 +14,17 @@ class WebBrowser : public QWidget {
     Q_OBJECT
 
 public:
+    // Shows a page of its own.
     explicit WebBrowser(QWidget* parent = nullptr);
+    // Shows a page that another owns, as the editor's session owns its pages; a page that goes
+    // before the browser leaves it empty.
+    WebBrowser(BrowserPage& page, QWidget* parent);
 
     BrowserPage& Page() { return *page_; }
 
 private:
+    QWebEngineView* AddView();
+
     BrowserPage* page_;
 };
 

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWebEngineView>
 
 #include "AlbumBench.h"
 #include "EditorBench.h"
@@ -98,8 +99,8 @@ private slots:
 
         QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
         QCOMPARE(InnerText(bench.Hidden(), "photoname"), Text("Beach"));
-        QVERIFY(!bench.editor->HiddenNavigationAllowed());
-        QVERIFY(!bench.editor->findChild<WebBrowser*>("WebBrowser2")->isVisible());
+        QVERIFY(!bench.Session().HiddenNavigationAllowed());
+        QVERIFY(!QWebEngineView::forPage(&bench.Hidden()));
 
         // A section page after it leaves the twin where it is.
         bench.Follow("..\\Sections\\Holiday.htm ");

@@ -16,6 +16,7 @@
 #include "AlbumBench.h"
 #include "EditorBench.h"
 #include "EventLoop.h"
+#include "GoldenFile.h"
 #include "TestFiles.h"
 #include "Text.h"
 #include "browser/WebBrowser.h"
@@ -92,6 +93,8 @@ private slots:
         // high one, and one at either end of the text.
         QTest::newRow("characters beyond the first 65536")
             << "\U0001F600 at the beach \U0001F3D6\nfrom \U00010000 to \U0010FFFD \U0001F600";
+        // The last character of the first 65536, which is no character at all, still one number.
+        QTest::newRow("the noncharacter U+FFFF") << "before \uFFFF after \uFFFF";
     }
     void aSavedCaptionAndTitleReachBothPagesButNotTheSections()
     {
@@ -106,9 +109,8 @@ private slots:
         QCOMPARE(Q(bench.harness.dialogs.LastRequest().text), "");
         bench.harness.dialogs.AnswerInput(title.toStdString());
         bench.Press("btnTitle");
-        // The title goes into both pages as the input box returns; they answer in order.
+        // The title goes into the page as the input box returns; the page answers in order.
         QVERIFY(EventLoop::RunUntil([&] { return bench.harness.dialogs.Requests().size() == 3; }));
-        QCOMPARE(InnerText(bench.Hidden(), "photoname"), Text(title));
         const auto request = bench.harness.dialogs.LastRequest();
         QCOMPARE(Q(request.prompt), "Photograph Title");
         QCOMPARE(Q(request.properties.DialogTitle), "Pictavelo");
@@ -120,6 +122,7 @@ private slots:
 
         QVERIFY(!bench.editor->HasUnsavedChanges());
         QVERIFY(bench.harness.messages.Shown().empty());
+        QCOMPARE(InnerText(bench.Hidden(), "photoname"), Text(title));
         QCOMPARE(album.Changed(), QStringList({"Pages/Beach$H.htm", "Pages/Beach.htm"}));
         QCOMPARE(TestFiles::FilesUnder(album.Photos()), album.photoTree);
         WebBrowser reader;
@@ -133,6 +136,31 @@ private slots:
         }
         // The slide show still runs from the saved twin.
         QVERIFY(TestFiles::Read(album.Page("Pages/Beach$H.htm")).contains("slideshowpage"));
+    }
+
+    void theSavedPagesAreByteForByteTheirGoldenFiles()
+    {
+        AlbumBench album;
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        // Blanks that the page collapses where it shows the text, markup, line breaks and
+        // characters beyond ASCII and beyond the first 65536. The twin takes the caption as the
+        // photo page shows it and the title as it was typed.
+        bench.harness.dialogs.AnswerCaption(
+            "  Caf\u00e9 <b>&  \"cr\u00e8me\"</b>\n\nsecond   line \U0001F600 \uFFFF  ");
+        bench.Press("btnCaption");
+        bench.harness.dialogs.AnswerInput(" Beach  at dusk & <\u00e9t\u00e9>  ");
+        bench.Press("btnTitle");
+        QVERIFY(EventLoop::RunUntil([&] { return bench.harness.dialogs.Requests().size() == 3; }));
+
+        QCOMPARE(bench.Save(), std::optional(true));
+
+        for (const auto& page : {QString("Beach.htm"), QString("Beach$H.htm")}) {
+            const auto difference =
+                GoldenFile::Difference(TestFiles::Read(album.Page("Pages/" + page)), "edited-photo-page/" + page);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
     }
 
     void anEmptyTitleAnswerLeavesTheTitle_data()

@@ -1,8 +1,6 @@
 #include "EditorBench.h"
 
 #include <QAction>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include "EventLoop.h"
 #include "browser/WebBrowser.h"
@@ -17,11 +15,6 @@ bool operator==(const Message& a, const Message& b)
 }  // namespace pictavelo
 
 namespace pictavelo::test {
-
-Text InnerText(BrowserPage& page, const QString& element)
-{
-    return EventLoop::Answer<Text>([&](const auto& then) { page.InnerText(element, then); }).value_or(Text());
-}
 
 bool EditorBench::OpenForEdit(const QString& page)
 {
@@ -39,17 +32,7 @@ bool EditorBench::WaitForPage(int count)
 
 bool EditorBench::WaitForTwin(const QString& twin)
 {
-    const auto location = QUrl::fromLocalFile(twin);
-    QSignalSpy completed(&Hidden(), &BrowserPage::navigateComplete2);
-    if (!EventLoop::RunUntil([&] { return Hidden().Url() == location; })) return false;
-    // The twin is there once its document can be read; a load that ends meanwhile is
-    // looked at again, or the next one is waited for.
-    qsizetype looked = 0;
-    while (!InnerText(Hidden(), "photoname")) {
-        if (!EventLoop::RunUntil([&] { return completed.size() > looked; })) return false;
-        looked = completed.size();
-    }
-    return true;
+    return WaitForDocument(Hidden(), QUrl::fromLocalFile(twin), "photoname");
 }
 
 bool EditorBench::WaitUntilClosed()
@@ -59,7 +42,9 @@ bool EditorBench::WaitUntilClosed()
 
 BrowserPage& EditorBench::Shown() { return editor->findChild<WebBrowser*>("WebBrowser1")->Page(); }
 
-BrowserPage& EditorBench::Hidden() { return editor->findChild<WebBrowser*>("WebBrowser2")->Page(); }
+EditorSession& EditorBench::Session() { return *editor->findChild<EditorSession*>(); }
+
+BrowserPage& EditorBench::Hidden() { return Session().TwinPage(); }
 
 QAction* EditorBench::Button(const char* name) { return editor->findChild<QAction*>(name); }
 
@@ -84,12 +69,6 @@ bool EditorBench::SetCaption(const QString& caption)
            InnerText(Shown(), "caption") == Text(caption);
 }
 
-void EditorBench::Follow(const QString& href)
-{
-    const auto literal = QJsonDocument(QJsonArray{href}).toJson(QJsonDocument::Compact);
-    Shown().runJavaScript(
-        QString("Array.from(document.links).find((link) => link.getAttribute('href') === %1[0]).click()")
-            .arg(QString::fromUtf8(literal)));
-}
+void EditorBench::Follow(const QString& href) { test::Follow(Shown(), href); }
 
 }  // namespace pictavelo::test

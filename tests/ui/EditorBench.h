@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "PageDriver.h"
 #include "WindowHarness.h"
 #include "browser/BrowserPage.h"
 #include "editor/Edit.h"
@@ -20,12 +21,6 @@ bool operator==(const Message& a, const Message& b);
 
 namespace pictavelo::test {
 
-using Text = std::optional<QString>;
-
-// The element's inner text as the page reads it; nothing when the page has no such element
-// or gave no answer in time.
-Text InnerText(BrowserPage& page, const QString& element);
-
 // The main window and the album editor it opened; the editor goes when it closes.
 class EditorBench {
 public:
@@ -33,11 +28,13 @@ public:
     bool OpenForEdit(const QString& page);
     // Waits until the editor has taken in its count-th page; false when it closed instead.
     bool WaitForPage(int count);
-    // Waits until the hidden browser holds the twin of the photo page shown.
+    // Waits until the twin's page holds the twin of the photo page shown.
     bool WaitForTwin(const QString& twin);
     bool WaitUntilClosed();
 
+    EditorSession& Session();
     BrowserPage& Shown();
+    // The session's twin page, which no view shows.
     BrowserPage& Hidden();
     QAction* Button(const char* name);
     void Press(const char* name);

@@ -8,12 +8,12 @@
 
 namespace pictavelo::test {
 
-// A photo tree of one section, "Holiday", with a photo larger than any screen (Beach) and a
-// small one (Hills), and its album made by the core's Create Album in a folder of the given
-// name beside the tree.
+// A photo tree of one section, "Holiday", with a photo larger than any screen (Beach), a
+// small one (Hills) and small ones of the names given, and its album made by the core's
+// Create Album in a folder of the given name beside the tree.
 class AlbumBench {
 public:
-    explicit AlbumBench(const QString& albumFolder = "album");
+    explicit AlbumBench(const QString& albumFolder = "album", const QStringList& morePhotos = {});
 
     QString Photos() const;
     QString Page(const QString& relative) const;

@@ -28,10 +28,11 @@ void MakePhoto(const QString& path, int width, int height, Qt::GlobalColor colou
 
 }  // namespace
 
-AlbumBench::AlbumBench(const QString& albumFolder)
+AlbumBench::AlbumBench(const QString& albumFolder, const QStringList& morePhotos)
 {
     MakePhoto(Photos() + "/Holiday/Beach.jpg", 2400, 1800, Qt::darkCyan);
     MakePhoto(Photos() + "/Holiday/Hills.jpg", 320, 240, Qt::darkGreen);
+    for (const auto& name : morePhotos) MakePhoto(Photos() + "/Holiday/" + name + ".jpg", 320, 240, Qt::darkYellow);
     photoTree = TestFiles::FilesUnder(Photos());
     AlbumSettings settings;
     settings.AlbumTitle = "Our Holiday";

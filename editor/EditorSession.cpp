@@ -1,0 +1,247 @@
+#include "editor/EditorSession.h"
+
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+
+#include "editor/PageFile.h"
+#include "editor/StepChain.h"
+#include "generator/PageVocabulary.h"
+#include "platform/FileError.h"
+
+namespace pictavelo {
+
+namespace {
+
+namespace Vocabulary = PageVocabulary;
+
+QString Name(std::string_view name) { return QString::fromUtf8(name.data(), qsizetype(name.size())); }
+
+const QString kCaption = Name(Vocabulary::ElementId::kCaption);
+const QString kPhotoName = Name(Vocabulary::ElementId::kPhotoName);
+
+// The location as the browser gives it, every escape kept, so that decoding it names the file.
+std::string Encoded(const QUrl& location) { return location.toEncoded().toStdString(); }
+
+// Whether the page went into its file; Save tells of a failure as a whole.
+bool Written(const std::string& path, const QString& rootHtml)
+{
+    try {
+        PageFile::Save(path, rootHtml.toStdString());
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+EditorSession::EditorSession(QObject* parent)
+    : QObject(parent), shown_(new BrowserPage(this)), twin_(new BrowserPage(this))
+{
+    connect(shown_, &BrowserPage::beforeNavigate2, this, &EditorSession::BeforeShownNavigates);
+    connect(shown_, &BrowserPage::navigateComplete2, this, &EditorSession::OnShownNavigated);
+    connect(twin_, &BrowserPage::beforeNavigate2, this,
+            [this](BeforeNavigation& navigation) { navigation.cancel = !hiddenNavigationAllowed_; });
+}
+
+void EditorSession::Open(const std::filesystem::path& page) { shown_->Navigate(page); }
+
+void EditorSession::BeforeShownNavigates(BeforeNavigation& navigation)
+{
+    if (Vocabulary::IsSlideShowPage(navigation.target.path().toStdString())) {
+        navigation.cancel = true;
+        Later([this] { emit slideShowRefused(); });
+        return;
+    }
+    if (changed_) {
+        // Asked once the browser has its answer; the page is left anew when the user says so.
+        navigation.cancel = true;
+        Later([this, target = navigation.target] { LeaveThen([this, target] { shown_->Navigate(target); }); });
+        return;
+    }
+    photoPage_.reset();
+}
+
+void EditorSession::OnShownNavigated(const QUrl& location, bool loaded)
+{
+    if (!loaded) {
+        TakeIn(location, std::nullopt);
+        return;
+    }
+    shown_->Content(Name(Vocabulary::kPageTypeMeta),
+                    [this, location](const std::optional<QString>& pageType) { TakeIn(location, pageType); });
+}
+
+void EditorSession::TakeIn(const QUrl& location, const std::optional<QString>& pageType)
+{
+    changed_ = false;
+    photoPage_.reset();
+    if (!pageType) {
+        Later([this] { emit notAnAlbumPage(); });
+        return;
+    }
+    if (*pageType == Name(Vocabulary::PageType::kPhoto)) {
+        // The twin is named once, from the page's location; decoding either location names its file.
+        const auto page = Encoded(location.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment));
+        const auto twin = QUrl::fromEncoded(QByteArray::fromStdString(Vocabulary::SlideShowTwin(page)));
+        photoPage_.emplace();
+        photoPage_->file = PageFile::PathOfLocation(page);
+        photoPage_->twinLocation = twin;
+        photoPage_->twinFile = PageFile::PathOfLocation(Encoded(twin));
+        hiddenNavigationAllowed_ = true;
+        twin_->Navigate(twin);
+        hiddenNavigationAllowed_ = false;
+    }
+    emit pageShown(location);
+}
+
+void EditorSession::Caption(TextThen then)
+{
+    if (!photoPage_) {
+        emit notOnPhotoPage(Change::Caption);
+        return;
+    }
+    shown_->InnerText(kCaption, [this, then = std::move(then)](const std::optional<QString>& caption) {
+        if (photoPage_) photoPage_->captionAsRead = caption;
+        Later([then, caption] { then(caption); });
+    });
+}
+
+void EditorSession::Title(TextThen then)
+{
+    if (!photoPage_) {
+        emit notOnPhotoPage(Change::Title);
+        return;
+    }
+    shown_->InnerText(kPhotoName, [this, then = std::move(then)](const std::optional<QString>& title) {
+        if (photoPage_) photoPage_->titleAsRead = title;
+        Later([then, title] { then(title); });
+    });
+}
+
+void EditorSession::SetCaption(const QString& text)
+{
+    if (!photoPage_) return;
+    if (text != photoPage_->captionAsRead) changed_ = true;
+    shown_->SetInnerText(kCaption, text, [](bool) {});
+}
+
+void EditorSession::SetTitle(const QString& text)
+{
+    // A title cannot be emptied.
+    if (!photoPage_ || text.isEmpty()) return;
+    if (text != photoPage_->titleAsRead.value_or(QString())) changed_ = true;
+    photoPage_->titleTyped = text;
+    shown_->SetInnerText(kPhotoName, text, [](bool) {});
+}
+
+void EditorSession::Save()
+{
+    SaveThen([this](bool saved) { emit saveFinished(saved); });
+}
+
+void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
+{
+    if (!photoPage_) {
+        emit notOnPhotoPage(Change::Save);
+        done(false);
+        return;
+    }
+    // What the steps hand on; the files are those the photo page was taken in with.
+    struct Texts {
+        PhotoPage photoPage;
+        QString caption;
+        QString page;
+        std::optional<QString> twin;
+    };
+    const auto texts = std::make_shared<Texts>();
+    texts->photoPage = *photoPage_;
+    using StepChain::Next;
+    StepChain::Run(
+        {// The twin's page must hold this page's twin, not still another's.
+         [this, texts](const Next& next) {
+             const auto& files = texts->photoPage;
+             next(files.file && PageFile::PathOfLocation(Encoded(twin_->Url())) == files.twinFile);
+         },
+         [this, texts](const Next& next) {
+             shown_->InnerText(kCaption, [texts, next](const std::optional<QString>& caption) {
+                 texts->caption = caption.value_or(QString());
+                 next(caption.has_value());
+             });
+         },
+         // The twin takes the caption as the photo page shows it (blanks collapsed), and the title
+         // as it was typed.
+         [this, texts](const Next& next) {
+             if (texts->photoPage.titleTyped)
+                 twin_->SetInnerText(kPhotoName, *texts->photoPage.titleTyped, [](bool) {});
+             twin_->SetInnerText(kCaption, texts->caption, next);
+         },
+         [this, texts](const Next& next) {
+             shown_->RootOuterHtml([texts, next](const std::optional<QString>& page) {
+                 texts->page = page.value_or(QString());
+                 next(page.has_value());
+             });
+         },
+         [this, texts](const Next& next) {
+             twin_->RootOuterHtml([texts, next](const std::optional<QString>& twin) {
+                 texts->twin = twin;
+                 next(true);
+             });
+         },
+         // The photo page first: a twin that can't be read or written leaves it saved.
+         [texts](const Next& next) { next(Written(*texts->photoPage.file, texts->page)); },
+         [texts](const Next& next) { next(texts->twin && Written(*texts->photoPage.twinFile, *texts->twin)); }},
+        [this, done](bool saved) {
+            if (!saved) {
+                Later([this, done] {
+                    emit saveFailed();
+                    done(false);
+                });
+                return;
+            }
+            changed_ = false;
+            done(true);
+        });
+}
+
+bool EditorSession::RequestClose()
+{
+    if (!changed_) return true;
+    // Asked once the close has been refused: the window closes anew when it may.
+    Later([this] { LeaveThen([this] { Later([this] { emit closeAllowed(); }); }); });
+    return false;
+}
+
+void EditorSession::LeaveThen(std::function<void()> next)
+{
+    if (!changed_) {
+        next();
+        return;
+    }
+    afterLeaving_ = std::move(next);
+    emit askToLeave();
+}
+
+void EditorSession::AnswerLeave(Leave answer)
+{
+    const auto next = std::exchange(afterLeaving_, nullptr);
+    if (!next) return;
+    switch (answer) {
+    case Leave::Save:
+        SaveThen([next](bool saved) {
+            if (saved) next();
+        });
+        break;
+    case Leave::Drop:
+        changed_ = false;
+        next();
+        break;
+    case Leave::Stay: break;
+    }
+}
+
+void EditorSession::Later(std::function<void()> step) { QTimer::singleShot(0, this, std::move(step)); }
+
+}  // namespace pictavelo

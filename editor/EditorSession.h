@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "browser/BeforeNavigation.h"
+#include "browser/BrowserPage.h"
+
+namespace pictavelo {
+
+// The album editor's session: the page shown, which the user follows from page to page, and
+// in a page of its own that no view shows, the slide-show twin of the photo page shown. It
+// decides where the pages may go, keeps what the user changed on the photo page, and saves
+// the photo page and its twin; what the user is to be asked or told leaves it as a signal,
+// and the window that shows the page shown answers.
+//
+// Slide-show pages are refused, a page that is no album page ends the editor, a changed photo
+// page is left only once the user has had the changes saved or dropped, and the twin's page
+// goes nowhere on its own (the twin's timed refresh). Every signal that the window answers
+// with a message box or a dialog comes once the browser's handler or continuation has
+// returned, so that the window may show it at once.
+class EditorSession : public QObject {
+    Q_OBJECT
+
+public:
+    // What was asked for away from a photo page.
+    enum class Change { Caption, Title, Save };
+    Q_ENUM(Change)
+    // The user's answer to askToLeave.
+    enum class Leave { Save, Drop, Stay };
+    Q_ENUM(Leave)
+    using TextThen = BrowserPage::TextThen;
+
+    explicit EditorSession(QObject* parent = nullptr);
+
+    // The page the user sees and follows, for the window's view.
+    BrowserPage& ShownPage() { return *shown_; }
+    // The twin of the photo page shown, in no view.
+    BrowserPage& TwinPage() { return *twin_; }
+
+    // Goes to the page the editor was opened on.
+    void Open(const std::filesystem::path& page);
+
+    // Whether the caption or the title of the photo page shown was changed and not saved.
+    bool HasUnsavedChanges() const { return changed_; }
+    // Whether the twin's page may go where it is sent: only while the session sends it to a
+    // twin, never on its own.
+    bool HiddenNavigationAllowed() const { return hiddenNavigationAllowed_; }
+
+    // The caption or title of the photo page shown, handed on once the browser's continuation
+    // has returned: nothing when the page has none. Away from a photo page notOnPhotoPage
+    // comes instead.
+    void Caption(TextThen then);
+    void Title(TextThen then);
+    // Puts the text into the photo page shown; a text other than the one Caption or Title last
+    // gave is a change. An empty title leaves the title as it is, and away from a photo page
+    // nothing is put anywhere. The twin takes both at Save.
+    void SetCaption(const QString& text);
+    void SetTitle(const QString& text);
+
+    // Writes the photo page and then its twin, having given the twin the photo page's caption
+    // and the title typed: saveFinished tells whether both were written, after saveFailed
+    // when they were not.
+    void Save();
+
+    // Whether the editor may close at once. When the photo page has changes askToLeave comes
+    // instead, and closeAllowed once they have been saved or dropped.
+    bool RequestClose();
+    // The answer to askToLeave, whenever the window has it: the page is left after the changes
+    // were saved (not when the save failed) or dropped, and stays with them otherwise.
+    void AnswerLeave(Leave answer);
+
+signals:
+    // The page reached by a navigation has been taken in: its type is known and, for a photo
+    // page, its twin is on its way into the twin's page.
+    void pageShown(const QUrl& location);
+    void slideShowRefused();
+    // The page reached is no album page: the editor ends.
+    void notAnAlbumPage();
+    void notOnPhotoPage(pictavelo::EditorSession::Change change);
+    // The photo page would be left with changes: the window asks and answers with AnswerLeave.
+    void askToLeave();
+    void saveFailed();
+    void saveFinished(bool saved);
+    void closeAllowed();
+
+private:
+    // The photo page shown: its file and its twin's, as its location named them when it was
+    // taken in, and what the user read and typed there.
+    struct PhotoPage {
+        std::optional<std::string> file;  // nothing when the location names no file
+        QUrl twinLocation;
+        std::optional<std::string> twinFile;
+        std::optional<QString> captionAsRead;
+        std::optional<QString> titleAsRead;
+        std::optional<QString> titleTyped;
+    };
+
+    void BeforeShownNavigates(BeforeNavigation& navigation);
+    void OnShownNavigated(const QUrl& location, bool loaded);
+    void TakeIn(const QUrl& location, const std::optional<QString>& pageType);
+
+    void SaveThen(const std::function<void(bool saved)>& done);
+    // Runs next once the photo page may be left: at once without changes, else after the
+    // user has had them saved or dropped; not at all when the user stays.
+    void LeaveThen(std::function<void()> next);
+    // Waits until the browser's handler or continuation has returned.
+    void Later(std::function<void()> step);
+
+    BrowserPage* shown_;
+    BrowserPage* twin_;
+    std::optional<PhotoPage> photoPage_;
+    std::function<void()> afterLeaving_;
+    bool hiddenNavigationAllowed_ = false;
+    bool changed_ = false;
+};
+
+}  // namespace pictavelo

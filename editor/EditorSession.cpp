@@ -35,6 +35,16 @@ bool Written(const std::string& path, const QString& rootHtml)
     }
 }
 
+bool Recorded(const std::string& page, const std::string& twin, const QString& caption, const QString& title)
+{
+    try {
+        PageFile::RecordCaptionAndTitle(page, twin, caption.toStdString(), title.toStdString());
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 EditorSession::EditorSession(QObject* parent)
@@ -153,6 +163,7 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
     struct Texts {
         PhotoPage photoPage;
         QString caption;
+        QString title;
         QString page;
         std::optional<QString> twin;
     };
@@ -192,7 +203,17 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
          },
          // The photo page first: a twin that can't be read or written leaves it saved.
          [texts](const Next& next) { next(Written(*texts->photoPage.file, texts->page)); },
-         [texts](const Next& next) { next(texts->twin && Written(*texts->photoPage.twinFile, *texts->twin)); }},
+         [texts](const Next& next) { next(texts->twin && Written(*texts->photoPage.twinFile, *texts->twin)); },
+         [this, texts](const Next& next) {
+             shown_->InnerText(kPhotoName, [texts, next](const std::optional<QString>& title) {
+                 texts->title = texts->photoPage.titleTyped.value_or(title.value_or(QString()));
+                 next(true);
+             });
+         },
+         // The album's record keeps what was saved, so that making the album again keeps it.
+         [texts](const Next& next) {
+             next(Recorded(*texts->photoPage.file, *texts->photoPage.twinFile, texts->caption, texts->title));
+         }},
         [this, done](bool saved) {
             if (!saved) {
                 Later([this, done] {

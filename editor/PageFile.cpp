@@ -4,7 +4,9 @@
 #include <cctype>
 #include <utility>
 
+#include "generator/AlbumRecord.h"
 #include "generator/HtmlEncoding.h"
+#include "generator/PageVocabulary.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
 
@@ -95,6 +97,27 @@ void Save(const std::string& path, std::string_view rootHtml)
 {
     if (FileSystem::IsReadOnly(path)) throw FileError("Cannot write", path, "The page is read-only");
     FileSystem::ReplaceFile(path, SavedText(rootHtml));
+}
+
+void RecordCaptionAndTitle(const std::string& pagePath, const std::string& twinPath, const std::string& caption,
+                           const std::string& title)
+{
+    const auto pagesFolder = PathText::FolderPart(pagePath);
+    const auto albumFolder = PathText::FolderPart(pagesFolder);
+    auto record = AlbumRecordFile::Read(albumFolder);
+    if (!record) return;
+    const auto pageName = PathText::LastComponent(pagePath);
+    const auto photo = std::ranges::find(record->photos, pageName, &RecordedPhoto::page);
+    if (photo == record->photos.end()) return;
+    photo->caption = caption;
+    photo->title = title;
+    for (const auto& page : {pagePath, twinPath}) {
+        const auto albumPath = std::string(PageVocabulary::Folder::kPages) + '/' + PathText::LastComponent(page);
+        const auto file = record->files.find(albumPath);
+        if (file == record->files.end()) continue;
+        if (const auto stamp = FileSystem::StampOfOwnFile(page)) file->second.stamp = *stamp;
+    }
+    AlbumRecordFile::Write(albumFolder, *record);
 }
 
 }  // namespace pictavelo::PageFile

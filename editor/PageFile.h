@@ -27,4 +27,12 @@ std::string SavedText(std::string_view rootHtml);
 // Throws FileError naming the file.
 void Save(const std::string& path, std::string_view rootHtml);
 
+// Records in the album's record the caption and the title saved on a photo page, so that
+// the album keeps them when it is made again, and the new stamps of the page and its twin.
+// The album folder holds the pages' folder. An album without a record, or a page that its
+// record doesn't know, records nothing. Throws FileError when the record can't be read or
+// written.
+void RecordCaptionAndTitle(const std::string& pagePath, const std::string& twinPath, const std::string& caption,
+                           const std::string& title);
+
 }  // namespace pictavelo::PageFile

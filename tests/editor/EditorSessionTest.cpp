@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWebEngineLoadingInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "PageDriver.h"
 #include "TestFiles.h"
 #include "editor/EditorSession.h"
+#include "generator/AlbumRecord.h"
 
 namespace pictavelo::test {
 
@@ -271,6 +273,34 @@ private slots:
             QCOMPARE(SavedText(bench.album.Page(page), "caption"), Text("At dusk"));
             QCOMPARE(SavedText(bench.album.Page(page), "photoname"), Text("Beach at dusk"));
         }
+    }
+
+    // What Save wrote stays when the album is made again: the album's record keeps it.
+    void savedCaptionsAndTitlesOutliveMakingTheAlbumAgain()
+    {
+        SessionBench bench;
+        QVERIFY(bench.OpenPhotoPage("Beach"));
+        const QString caption = QString::fromUtf8("<a> & b \xF0\x9F\x98\x80\nline two");
+        QVERIFY(bench.ChangeCaption(caption));
+        QVERIFY(bench.Read(&EditorSession::Title));
+        bench.session.SetTitle("Beach & \"dusk\"");
+        QCOMPARE(bench.Save(), std::optional(true));
+
+        const auto record = AlbumRecordFile::Read(bench.album.album.toStdString());
+        QVERIFY(record);
+        const auto beach = std::ranges::find(record->photos, std::string("Beach.htm"), &RecordedPhoto::page);
+        QVERIFY(beach != record->photos.end());
+        QCOMPARE(beach->caption, std::optional(caption.toStdString()));
+        QCOMPARE(beach->title, std::optional(std::string("Beach & \"dusk\"")));
+
+        QVERIFY(bench.album.CreateAgain());
+        for (const auto& page : {QString("Pages/Beach.htm"), QString("Pages/Beach$H.htm")}) {
+            QCOMPARE(SavedText(bench.album.Page(page), "caption"), Text(caption));
+            QCOMPARE(SavedText(bench.album.Page(page), "photoname"), Text("Beach & \"dusk\""));
+        }
+        QFile list(bench.album.Page("Sections/Holiday.htm"));
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        QVERIFY(list.readAll().contains("Beach &amp; &quot;dusk&quot;"));
     }
 
     void aSaveThatFailsKeepsTheChanges_data()

@@ -5,6 +5,7 @@
 
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
+#include "generator/AlbumRecord.h"
 #include "generator/CreateAlbumCommand.h"
 
 namespace pictavelo::test {
@@ -34,17 +35,21 @@ AlbumBench::AlbumBench(const QString& albumFolder, const QStringList& morePhotos
     MakePhoto(Photos() + "/Holiday/Hills.jpg", 320, 240, Qt::darkGreen);
     for (const auto& name : morePhotos) MakePhoto(Photos() + "/Holiday/" + name + ".jpg", 320, 240, Qt::darkYellow);
     photoTree = TestFiles::FilesUnder(Photos());
-    AlbumSettings settings;
     settings.AlbumTitle = "Our Holiday";
     settings.PhotosFolder = Photos().toStdString();
     settings.SetAlbumPath(QDir(temp.path()).filePath(albumFolder + "/album.htm").toStdString());
     settings.Design.Font = "Sans-serif";
+    if (!CreateAgain()) qFatal("The test's album was not made");
+    album = QString::fromStdString(settings.AlbumPath()).section('/', 0, -2);
+    asMade = TestFiles::FilesUnder(album);
+}
+
+bool AlbumBench::CreateAgain()
+{
     ScriptedMessages quiet;
     NoProgress progress;
     const auto result = CreateAlbumCommand(quiet, progress, PICTAVELO_PROGRAM_FOLDER).Run(settings);
-    if (result.outcome != CreateAlbumResult::Outcome::Created) qFatal("The test's album was not made");
-    album = QString::fromStdString(settings.AlbumPath()).section('/', 0, -2);
-    asMade = TestFiles::FilesUnder(album);
+    return result.outcome == CreateAlbumResult::Outcome::Created;
 }
 
 QString AlbumBench::Photos() const { return QDir(temp.path()).filePath("photos"); }
@@ -54,11 +59,13 @@ QString AlbumBench::Page(const QString& relative) const { return album + "/" + r
 QStringList AlbumBench::Changed() const
 {
     QStringList changed;
-    const auto now = TestFiles::FilesUnder(album);
+    auto now = TestFiles::FilesUnder(album);
+    const auto record = QString::fromUtf8(AlbumRecordFile::kName.data(), qsizetype(AlbumRecordFile::kName.size()));
+    now.remove(record);
     for (auto file = now.begin(); file != now.end(); ++file)
         if (asMade.value(file.key()) != file.value()) changed << file.key();
     for (const auto& gone : asMade.keys())
-        if (!now.contains(gone)) changed << gone;
+        if (!now.contains(gone) && gone != record) changed << gone;
     return changed;
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "settings/AlbumSettings.h"
+
 namespace pictavelo::test {
 
 // A photo tree of one section, "Holiday", with a photo larger than any screen (Beach), a
@@ -17,10 +19,14 @@ public:
 
     QString Photos() const;
     QString Page(const QString& relative) const;
-    // The album's files that differ from what Create Album wrote, and files it did not write.
+    // The album's files that differ from what Create Album wrote, and files it did not write;
+    // the album's record aside, which the editor's Save keeps current.
     QStringList Changed() const;
+    // Makes the album again, as Create Album does with the same settings.
+    bool CreateAgain();
 
     QTemporaryDir temp;
+    AlbumSettings settings;
     QString album;
     QMap<QString, QByteArray> asMade;
     QMap<QString, QByteArray> photoTree;

@@ -112,7 +112,7 @@ void RecordCaptionAndTitle(const std::string& pagePath, const std::string& twinP
     photo->caption = caption;
     photo->title = title;
     for (const auto& page : {pagePath, twinPath}) {
-        const auto albumPath = std::string(PageVocabulary::Folder::kPages) + '/' + PathText::LastComponent(page);
+        const auto albumPath = AlbumRecordFile::InFolder(PageVocabulary::Folder::kPages, PathText::LastComponent(page));
         const auto file = record->files.find(albumPath);
         if (file == record->files.end()) continue;
         if (const auto stamp = FileSystem::StampOfOwnFile(page)) file->second.stamp = *stamp;

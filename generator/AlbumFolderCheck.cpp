@@ -158,7 +158,7 @@ std::optional<std::string> FirstUnlistedFile(const AlbumSettings& settings, cons
         for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
             // The album writes no hidden file and no folder, so it never replaces one.
             if (FileSystem::IsHidden(*entry) || entry->is_directory(error)) continue;
-            auto albumPath = std::string(folder) + '/' + NativePath::ToUtf8(entry->path().filename());
+            auto albumPath = AlbumRecordFile::InFolder(folder, NativePath::ToUtf8(entry->path().filename()));
             if (!listed(albumPath)) unlisted.push_back(std::move(albumPath));
         }
         if (!unlisted.empty()) return *std::min_element(unlisted.begin(), unlisted.end());

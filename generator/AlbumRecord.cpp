@@ -475,6 +475,11 @@ void Write(const std::string& albumFolder, const AlbumRecord& record)
     FileSystem::ReplaceFile(RecordPath(albumFolder), RecordJson(record).dump(2) + "\n");
 }
 
+std::string InFolder(std::string_view folder, std::string_view name)
+{
+    return std::string(folder).append("/").append(name);
+}
+
 std::string FullPath(const std::string& albumFolder, std::string_view albumPath)
 {
     const auto slash = albumPath.find('/');

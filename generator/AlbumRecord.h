@@ -73,6 +73,9 @@ void Write(const std::string& albumFolder, const AlbumRecord& record);
 // autorun.inf in the album folder itself; never "." or "..", never a sub-folder.
 bool IsAlbumPath(std::string_view path, std::string_view homePageName);
 
+// The path inside the album of the file name in one of the album's folders.
+std::string InFolder(std::string_view folder, std::string_view name);
+
 // The full path of the file that albumPath names inside albumFolder.
 std::string FullPath(const std::string& albumFolder, std::string_view albumPath);
 

@@ -17,6 +17,7 @@ AlbumSections::Place AlbumSections::AddPhoto(const std::string& sectionName)
     const auto [known, added] = sectionByName_.try_emplace(sectionName, std::uint32_t(sections_.size()));
     if (added) sections_.push_back({.name = sectionName, .pagesBase = names_.AssignSectionPages(sectionName)});
     auto& section = sections_[known->second];
+    section.photos.push_back(places_.size());
     places_.push_back({.section = known->second, .number = ++section.photoCount});
     return places_.back();
 }

@@ -20,7 +20,7 @@ namespace {
 namespace Folder = PageVocabulary::Folder;
 
 // The walks of a run, in the order they run; the progress row shows their numbers.
-enum WalkStep : int { kRegisterSections = 1, kListEntries, kNeighbours, kCopiesAndPages };
+enum WalkStep : int { kRegisterSections = 1, kQueueThumbnails, kNeighbours, kCopiesAndPages };
 
 // A photo changed this close to the moment its stamp was taken may have changed again within
 // the same tick of its file system's clock (two seconds on FAT), unseen by its stamp.
@@ -28,10 +28,7 @@ constexpr std::int64_t kRacyWindow = 3 * FileSystem::kFileTimeUnitsPerSecond;
 
 constexpr std::size_t kNamedAtMost = 10;
 
-std::string InFolder(std::string_view folder, std::string_view name)
-{
-    return std::string(folder) + '/' + std::string(name);
-}
+using AlbumRecordFile::InFolder;
 
 // The photos named in a warning, a screenful at most.
 std::string NamedList(std::string text, const std::vector<std::string>& lines)
@@ -79,8 +76,9 @@ AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progre
       thumbnailsFolder_(PathText::Join(settings.AlbumFolder(), Folder::kThumbnails)),
       sections_(names_),
       pieces_(settings),
-      sectionPages_(pieces_, PathText::Join(settings.AlbumFolder(), Folder::kSections)),
-      photoPages_(pieces_, PathText::Join(settings.AlbumFolder(), Folder::kPages))
+      files_(settings.AlbumFolder(), earlier_),
+      sectionPages_(pieces_, files_),
+      photoPages_(pieces_, files_)
 {
     if (settings.Design.Thumbnails) thumbnails_.emplace(thumbnailsFolder_);
     if (earlier_) {
@@ -102,13 +100,13 @@ std::string AlbumWriter::Write()
     RecordIntent();
     LayOutFolders();
     const auto backgroundImageName = CopyIconsAndFiles();
-    WriteStyleSheet(settings_, backgroundImageName);
-    OpenSectionPages();
-    WriteHomePage(pieces_, sections_.All(), settings_.AlbumPath(), settings_.CoverPhotoName());
-    AddListEntries(walk);
+    files_.Write(InFolder(Folder::kStyles, PageVocabulary::kStyleSheet),
+                 StyleSheetText(settings_, backgroundImageName));
+    WriteHomePage(pieces_, sections_.All(), files_, settings_.AlbumFileName(), settings_.CoverPhotoName());
+    QueueThumbnails(walk);
     RecordNeighbours(walk);
     CopyPhotosAndWritePages(walk);
-    sectionPages_.Close(sections_.All());
+    WriteSectionPages();
     WriteAutorun();
     const auto kept = RemoveLeftovers();
     RecordAlbum();
@@ -186,39 +184,25 @@ void AlbumWriter::LayOutFolders() const
 
 std::string AlbumWriter::CopyIconsAndFiles()
 {
-    const auto& albumFolder = settings_.AlbumFolder();
     for (const auto icon : PageVocabulary::Icon::kAll)
-        FileSystem::CopyFileReplacing(PathText::Join(programFolder_, icon),
-                                      PathText::Join(albumFolder, Folder::kBitmaps, icon));
+        files_.Copy(PathText::Join(programFolder_, icon), InFolder(Folder::kBitmaps, icon));
     const auto backgroundImageName =
         settings_.Design.BackImage.empty() ? std::string() : AlbumNames::BackgroundImageName(settings_.BackImageName());
-    if (!backgroundImageName.empty()) {
-        FileSystem::CopyFileReplacing(settings_.Design.BackImage,
-                                      PathText::Join(albumFolder, Folder::kBitmaps, backgroundImageName));
-    }
-    if (!settings_.CoverPhotoPath().empty()) {
-        FileSystem::CopyFileReplacing(settings_.CoverPhotoPath(),
-                                      PathText::Join(photosFolder_, settings_.CoverPhotoName()));
-    }
-    if (!settings_.AudioFilePath().empty()) {
-        FileSystem::CopyFileReplacing(settings_.AudioFilePath(),
-                                      PathText::Join(albumFolder, Folder::kSounds, settings_.AudioFileName()));
-    }
+    if (!backgroundImageName.empty())
+        files_.Copy(settings_.Design.BackImage, InFolder(Folder::kBitmaps, backgroundImageName));
+    if (!settings_.CoverPhotoPath().empty())
+        files_.Copy(settings_.CoverPhotoPath(), InFolder(Folder::kPhotos, settings_.CoverPhotoName()));
+    if (!settings_.AudioFilePath().empty())
+        files_.Copy(settings_.AudioFilePath(), InFolder(Folder::kSounds, settings_.AudioFileName()));
     return backgroundImageName;
 }
 
-void AlbumWriter::OpenSectionPages()
+void AlbumWriter::QueueThumbnails(PhotoTreeWalk& walk)
 {
-    for (const auto& section : sections_.All()) sectionPages_.Open(section);
-}
-
-void AlbumWriter::AddListEntries(PhotoTreeWalk& walk)
-{
-    walk.Walk(kListEntries, [this](const WalkedPhoto& photo) {
-        const auto albumPhoto = PhotoOf(photo);
-        sectionPages_.AddListEntry(albumPhoto);
+    walk.Walk(kQueueThumbnails, [this](const WalkedPhoto& photo) {
         if (thumbnails_)
-            thumbnails_->Queue(photo.sequence, photo.listed, albumPhoto.name, thumbnailCurrent_[photo.sequence]);
+            thumbnails_->Queue(photo.sequence, photo.listed, record_.photos[photo.sequence].name,
+                               thumbnailCurrent_[photo.sequence]);
     });
 }
 
@@ -232,24 +216,36 @@ void AlbumWriter::RecordNeighbours(PhotoTreeWalk& walk)
 void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
 {
     walk.Walk(kCopiesAndPages, [this](const WalkedPhoto& walked) {
-        const auto photo = PhotoOf(walked);
-        const bool thumbnail = thumbnails_ && thumbnails_->Made(walked.sequence);
+        const auto photo = PhotoOf(walked.sequence);
+        thumbnailMade_.push_back(thumbnails_ && thumbnails_->Made(walked.sequence));
         if (copyCurrent_[walked.sequence]) copies_.Keep();
         else copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name));
         photoPages_.Write(photo, sections_.NeighboursOf(walked.sequence));
-        sectionPages_.AddThumbnailCell(photo, thumbnail ? Folder::kThumbnails : Folder::kPhotos);
     });
     copies_.Finish();
 }
 
-void AlbumWriter::WriteAutorun() const
+void AlbumWriter::WriteSectionPages()
+{
+    for (const auto& section : sections_.All()) {
+        std::vector<SectionPages::Cell> cells;
+        cells.reserve(section.photos.size());
+        for (const auto sequence : section.photos) {
+            cells.push_back({.photo = PhotoOf(sequence),
+                             .imageFolder = thumbnailMade_[sequence] ? Folder::kThumbnails : Folder::kPhotos});
+        }
+        sectionPages_.Write(section, cells);
+    }
+}
+
+void AlbumWriter::WriteAutorun()
 {
     PageText autorun;
     autorun.Line("[autorun]");
     // Explorer takes a blank as the end of the file name unless the name is quoted.
     const auto& home = settings_.AlbumFileName();
     autorun.Line("OPEN=explorer.exe ", home.find(' ') == std::string::npos ? home : '"' + home + '"');
-    autorun.WriteTo(PathText::Join(settings_.AlbumFolder(), "autorun.inf"));
+    files_.Write("autorun.inf", autorun.Text());
 }
 
 std::vector<std::string> AlbumWriter::RemoveLeftovers()
@@ -282,7 +278,11 @@ void AlbumWriter::RecordAlbum()
 {
     for (const auto& path : planned_) {
         // A thumbnail that could not be made is not there.
-        if (const auto stamp = FileSystem::StampOfOwnFile(FullPath(path))) record_.files[path] = {.stamp = *stamp};
+        const auto stamp = FileSystem::StampOfOwnFile(FullPath(path));
+        if (!stamp) continue;
+        const auto hash = files_.Hashes().find(path);
+        record_.files[path] = {
+            .stamp = *stamp, .contentHash = hash == files_.Hashes().end() ? std::nullopt : std::optional(hash->second)};
     }
     AlbumRecordFile::Write(settings_.AlbumFolder(), record_);
 }
@@ -302,14 +302,16 @@ bool AlbumWriter::UnchangedSinceRecorded(const std::string& albumPath) const
     return FileSystem::StampOfOwnFile(FullPath(albumPath)) == recorded->second.stamp;
 }
 
-AlbumPhoto AlbumWriter::PhotoOf(const WalkedPhoto& photo) const
+AlbumPhoto AlbumWriter::PhotoOf(std::size_t sequence) const
 {
-    const auto& place = sections_.PlaceOf(photo.sequence);
-    const auto& recorded = record_.photos[photo.sequence];
+    const auto& place = sections_.PlaceOf(sequence);
+    const auto& recorded = record_.photos[sequence];
+    // The photo's file name ends its source.
+    const auto fileName = recorded.source.substr(recorded.source.rfind('/') + 1);
     return {.section = sections_.SectionOf(place),
             .number = place.number,
             .name = recorded.name,
-            .title = recorded.title.value_or(ShownTitle(PhotoTitleFromFileName(photo.listed.FileName()))),
+            .title = recorded.title.value_or(ShownTitle(PhotoTitleFromFileName(fileName))),
             .caption = recorded.caption.value_or(std::string())};
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "generator/AlbumFiles.h"
 #include "generator/AlbumNames.h"
 #include "generator/AlbumPhoto.h"
 #include "generator/AlbumRecord.h"
@@ -49,14 +50,14 @@ private:
     // The icons, the background image, the cover photo and the sound; gives the background
     // image's name in the album, empty without one.
     std::string CopyIconsAndFiles();
-    void OpenSectionPages();
-    // Each photo's list entry, and its thumbnail queued.
-    void AddListEntries(PhotoTreeWalk& walk);
+    void QueueThumbnails(PhotoTreeWalk& walk);
     // Records every photo's page, so that each photo's neighbours are known.
     void RecordNeighbours(PhotoTreeWalk& walk);
-    // Copies each photo while its pages and its thumbnail cell are written.
+    // Copies each photo while its pages are written, and learns whether it has its thumbnail.
     void CopyPhotosAndWritePages(PhotoTreeWalk& walk);
-    void WriteAutorun() const;
+    // Each section's list page and thumbnail page, whole.
+    void WriteSectionPages();
+    void WriteAutorun();
     // Removes what the earlier run wrote and this one did not, when unchanged since; gives
     // the files kept because they changed.
     std::vector<std::string> RemoveLeftovers();
@@ -68,7 +69,7 @@ private:
     std::string FullPath(std::string_view albumPath) const;
     // Whether the file is the earlier run's own and unchanged since it was recorded.
     bool UnchangedSinceRecorded(const std::string& albumPath) const;
-    AlbumPhoto PhotoOf(const WalkedPhoto& photo) const;
+    AlbumPhoto PhotoOf(std::size_t sequence) const;
 
     const AlbumSettings& settings_;
     ProgressReporter& progress_;
@@ -80,6 +81,7 @@ private:
     AlbumNames names_;
     AlbumSections sections_;
     const PagePieces pieces_;
+    AlbumFiles files_;
     SectionPages sectionPages_;
     PhotoPages photoPages_;
     AlbumRecord record_;
@@ -87,6 +89,7 @@ private:
     std::unordered_map<std::string, const RecordedPhoto*> earlierPhotos_;
     std::vector<bool> copyCurrent_;
     std::vector<bool> thumbnailCurrent_;
+    std::vector<bool> thumbnailMade_;
     std::vector<std::string> planned_;           // every file this run writes, inside the album folder
     std::optional<PhotoThumbnails> thumbnails_;  // when the album has small thumbnails
     PhotoCopies copies_;

@@ -7,8 +7,8 @@ namespace pictavelo {
 
 namespace Vocabulary = PageVocabulary;
 
-void WriteHomePage(const PagePieces& pieces, const std::vector<AlbumSection>& sections, const std::string& homePage,
-                   const std::string& coverPhotoName)
+void WriteHomePage(const PagePieces& pieces, const std::vector<AlbumSection>& sections, AlbumFiles& files,
+                   const std::string& homePageName, const std::string& coverPhotoName)
 {
     const bool withCover = !coverPhotoName.empty();
     PageText page;
@@ -30,7 +30,7 @@ void WriteHomePage(const PagePieces& pieces, const std::vector<AlbumSection>& se
                   Vocabulary::ElementId::kPhoto, R"(" src=")", cover, R"("></p>)");
     }
     pieces.PageEnd(page);
-    page.WriteTo(homePage);
+    files.Write(homePageName, page.Text());
 }
 
 }  // namespace pictavelo

@@ -6,7 +6,7 @@
 namespace pictavelo {
 
 // A page as it is written: bytes, every line ending in CR LF. Pages are put together in
-// memory and reach their file in one write.
+// memory and reach their file in one write (AlbumFiles).
 class PageText {
 public:
     // Writes the pieces, then ends the line.
@@ -28,11 +28,6 @@ public:
 
     const std::string& Text() const { return text_; }
     void Clear() { text_.clear(); }
-
-    // Create or replace the file with the page; throws FileError.
-    void WriteTo(const std::string& path) const;
-    // Add the page to the end of the file; throws FileError.
-    void AppendTo(const std::string& path) const;
 
 private:
     std::string text_;

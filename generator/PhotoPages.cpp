@@ -42,10 +42,7 @@ std::string CaptionMarkup(std::string_view caption)
 
 }  // namespace
 
-PhotoPages::PhotoPages(const PagePieces& pieces, std::string pagesFolder)
-    : pieces_(pieces), pagesFolder_(std::move(pagesFolder))
-{
-}
+PhotoPages::PhotoPages(const PagePieces& pieces, AlbumFiles& files) : pieces_(pieces), files_(files) {}
 
 void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours& neighbours)
 {
@@ -71,7 +68,7 @@ void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours&
     pieces_.PageHead(page_, {.pageType = PageVocabulary::PageType::kPhoto, .resizeAllowance = 260});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(photo);
-    page_.WriteTo(PathText::Join(pagesFolder_, photoPage));
+    files_.Write(AlbumRecordFile::InFolder(Folder::kPages, photoPage), page_.Text());
 
     auto& startButton = buttons[buttons.size() - 2];
     startButton = {HtmlEncoding::Link(photoPage), Attribute::Spaced, Label::kStopSlideShow, IconLink(Icon::kStop)};
@@ -84,7 +81,7 @@ void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours&
                       .resizeAllowance = 260});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(photo);
-    page_.WriteTo(PathText::Join(pagesFolder_, SlideShowTwin(photoPage)));
+    files_.Write(AlbumRecordFile::InFolder(Folder::kPages, SlideShowTwin(photoPage)), page_.Text());
 }
 
 void PhotoPages::WriteBody(const AlbumPhoto& photo)

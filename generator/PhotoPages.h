@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "generator/AlbumFiles.h"
 #include "generator/AlbumPhoto.h"
 #include "generator/AlbumSections.h"
 #include "generator/PagePieces.h"
@@ -13,8 +14,7 @@ namespace pictavelo {
 // five seconds, and from a section's last photo to the home page.
 class PhotoPages {
 public:
-    // The pages go into pagesFolder.
-    PhotoPages(const PagePieces& pieces, std::string pagesFolder);
+    PhotoPages(const PagePieces& pieces, AlbumFiles& files);
 
     void Write(const AlbumPhoto& photo, const AlbumSections::Neighbours& neighbours);
 
@@ -22,7 +22,7 @@ private:
     void WriteBody(const AlbumPhoto& photo);
 
     const PagePieces& pieces_;
-    const std::string pagesFolder_;
+    AlbumFiles& files_;
     PageText page_;
 };
 

@@ -1,7 +1,6 @@
 #include "generator/SectionPages.h"
 
-#include <utility>
-
+#include "generator/AlbumRecord.h"
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
 #include "platform/PathText.h"
@@ -21,19 +20,22 @@ constexpr auto kSectionPage = PageVocabulary::PageLocation::SubFolder;
 
 }  // namespace
 
-SectionPages::SectionPages(const PagePieces& pieces, std::string sectionsFolder)
-    : pieces_(pieces), sectionsFolder_(std::move(sectionsFolder))
-{
-}
+SectionPages::SectionPages(const PagePieces& pieces, AlbumFiles& files) : pieces_(pieces), files_(files) {}
 
-std::string SectionPages::ListPagePath(const AlbumSection& section) const
+void SectionPages::Write(const AlbumSection& section, const std::vector<Cell>& cells)
 {
-    return PathText::Join(sectionsFolder_, PageVocabulary::ListPageName(section.pagesBase));
-}
+    WriteOpening(section, false);
+    for (const auto& cell : cells) AddListEntry(cell.photo);
+    pieces_.PageEnd(page_);
+    files_.Write(AlbumRecordFile::InFolder(Folder::kSections, PageVocabulary::ListPageName(section.pagesBase)),
+                 page_.Text());
 
-std::string SectionPages::ThumbnailPagePath(const AlbumSection& section) const
-{
-    return PathText::Join(sectionsFolder_, PageVocabulary::ThumbnailPageName(section.pagesBase));
+    WriteOpening(section, true);
+    for (const auto& cell : cells) AddThumbnailCell(cell);
+    page_.Line("</table>");
+    pieces_.PageEnd(page_);
+    files_.Write(AlbumRecordFile::InFolder(Folder::kSections, PageVocabulary::ThumbnailPageName(section.pagesBase)),
+                 page_.Text());
 }
 
 void SectionPages::WriteOpening(const AlbumSection& section, bool thumbnails)
@@ -54,57 +56,33 @@ void SectionPages::WriteOpening(const AlbumSection& section, bool thumbnails)
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kSectionPage, {otherView, home});
     page_.Line(R"(<p class=")", StyleClass::kSection, R"(">)", HtmlEncoding::Text(section.name), "</p>");
     if (thumbnails) page_.Line(R"(<table width="100%"border="1">)");
-    page_.WriteTo(thumbnails ? ThumbnailPagePath(section) : ListPagePath(section));
-}
-
-void SectionPages::Open(const AlbumSection& section)
-{
-    WriteOpening(section, false);
-    WriteOpening(section, true);
 }
 
 void SectionPages::AddListEntry(const AlbumPhoto& photo)
 {
-    page_.Clear();
     page_.Line(R"(<p class=")", StyleClass::kContent, R"("><a href=")", PhotoPageLink(photo), R"(">)",
-               ShownTitleText(photo), "</a></p>");
-    entries_.Append(ListPagePath(photo.section), page_.Text());
+               HtmlEncoding::Text(photo.title), "</a></p>");
 }
 
-void SectionPages::AddThumbnailCell(const AlbumPhoto& photo, std::string_view imageFolder)
+void SectionPages::AddThumbnailCell(const Cell& cell)
 {
-    const auto title = ShownTitleText(photo);
-    page_.Clear();
+    const auto& photo = cell.photo;
+    const auto title = HtmlEncoding::Text(photo.title);
     if (photo.number % 5 == 1) page_.Line("  <tr>");
     page_.Line(R"(    <td width="20%">)");
     page_.Line(R"(      <a href=")", PhotoPageLink(photo), R"(">)");
     page_.Line(R"(      <div align="center"><img src=")",
-               LinkToFolder(kSectionPage, imageFolder, HtmlEncoding::Link(photo.name)),
+               LinkToFolder(kSectionPage, cell.imageFolder, HtmlEncoding::Link(photo.name)),
                R"(" border ="0" height="70" title=")", title, R"("><br>)");
     page_.Line(R"(      <div class=")", StyleClass::kContent, R"(">)", title, "</div></div>");
     page_.Line("      </a>");
     page_.Line("    </td>");
     if (photo.number % 5 == 0) page_.Line("  </tr>");
-    entries_.Append(ThumbnailPagePath(photo.section), page_.Text());
 }
 
 std::string SectionPages::PhotoPageLink(const AlbumPhoto& photo)
 {
     return LinkToFolder(kSectionPage, Folder::kPages, HtmlEncoding::Link(PageVocabulary::PhotoPageName(photo.name)));
-}
-
-std::string SectionPages::ShownTitleText(const AlbumPhoto& photo) { return HtmlEncoding::Text(photo.title); }
-
-void SectionPages::Close(const std::vector<AlbumSection>& sections)
-{
-    entries_.Flush();
-    page_.Clear();
-    pieces_.PageEnd(page_);
-    for (const auto& section : sections) page_.AppendTo(ListPagePath(section));
-    page_.Clear();
-    page_.Line("</table>");
-    pieces_.PageEnd(page_);
-    for (const auto& section : sections) page_.AppendTo(ThumbnailPagePath(section));
 }
 
 }  // namespace pictavelo

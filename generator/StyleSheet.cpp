@@ -4,11 +4,10 @@
 #include "generator/PageText.h"
 #include "generator/PageVocabulary.h"
 #include "generator/StyleRules.h"
-#include "platform/PathText.h"
 
 namespace pictavelo {
 
-void WriteStyleSheet(const AlbumSettings& settings, const std::string& backgroundImageName)
+std::string StyleSheetText(const AlbumSettings& settings, const std::string& backgroundImageName)
 {
     namespace Folder = PageVocabulary::Folder;
     // The image is copied into Bitmaps; the url is relative to the Styles folder.
@@ -22,7 +21,7 @@ void WriteStyleSheet(const AlbumSettings& settings, const std::string& backgroun
           StyleRules::Photo(background), StyleRules::UnvisitedLink(style), StyleRules::VisitedLink(style),
           StyleRules::HoveredLink(style)})
         sheet.Line(rule);
-    sheet.WriteTo(PathText::Join(settings.AlbumFolder(), Folder::kStyles, PageVocabulary::kStyleSheet));
+    return sheet.Text();
 }
 
 }  // namespace pictavelo

@@ -6,8 +6,8 @@
 
 namespace pictavelo {
 
-// Writes the album's one style sheet, Styles/styles.css, from the design settings; the
-// background image is the one copied into Bitmaps under that name (none when empty).
-void WriteStyleSheet(const AlbumSettings& settings, const std::string& backgroundImageName);
+// The album's one style sheet, Styles/styles.css, from the design settings; the background
+// image is the one copied into Bitmaps under that name (none when empty).
+std::string StyleSheetText(const AlbumSettings& settings, const std::string& backgroundImageName);
 
 }  // namespace pictavelo

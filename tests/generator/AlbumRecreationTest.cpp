@@ -5,9 +5,16 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 #include "AlbumTestSupport.h"
 #include "generator/AlbumRecord.h"
@@ -238,6 +245,54 @@ TEST_F(AlbumRecreationTest, APhotoChangedAsItWasStampedIsCopiedAgain)
     CreateOk(SettingsFor(Photos()));
     EXPECT_NE(FileSystem::PhotoStampOf(CoreText(copy)), stamp);
 }
+
+#ifdef __linux__
+// Every file written, made, moved into or removed from the album folder and its folders
+// between its making and Written().
+class AlbumWatch {
+public:
+    explicit AlbumWatch(const fs::path& album) : inotify_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        constexpr auto kEvents = IN_CLOSE_WRITE | IN_CREATE | IN_MOVED_TO | IN_DELETE | IN_ATTRIB;
+        folders_[inotify_add_watch(inotify_, album.c_str(), kEvents)] = "";
+        for (const auto& entry : fs::directory_iterator(album)) {
+            if (entry.is_directory())
+                folders_[inotify_add_watch(inotify_, entry.path().c_str(), kEvents)] =
+                    entry.path().filename().string() + "/";
+        }
+    }
+    ~AlbumWatch() { close(inotify_); }
+
+    std::set<std::string> Written() const
+    {
+        std::set<std::string> written;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (ssize_t length; (length = read(inotify_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0) written.insert(folders_.at(event->wd) + event->name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return written;
+    }
+
+private:
+    int inotify_;
+    std::map<int, std::string> folders_;
+};
+
+TEST_F(AlbumRecreationTest, MakingAnUnchangedAlbumAgainWritesNothingButItsRecord)
+{
+    auto settings = SettingsFor(Photos());
+    settings.SetCoverPhoto(CoreText(Photos() / "1 Beach.jpg"));
+    CreateOk(settings);
+    const AlbumWatch watch(Album());
+    CreateOk(settings);
+
+    for (const auto& written : watch.Written()) EXPECT_EQ(written.rfind(AlbumRecordFile::kName, 0), 0u) << written;
+}
+#endif
 
 // Stops the run at its count-th photo report, as a power loss or a kill would.
 class StoppingProgress : public ProgressReporter {

@@ -1,0 +1,61 @@
+#include "generator/AlbumFiles.h"
+
+#include <utility>
+
+#include "generator/ContentHash.h"
+#include "platform/FileError.h"
+#include "platform/FileSystem.h"
+
+namespace pictavelo {
+
+namespace {
+
+// The whole content of a file the album copies (an icon, the background image, the cover
+// photo, the sound); throws FileError naming it.
+std::string ContentOf(const std::string& path)
+{
+    auto opened = FileSystem::OpenForReading(path);
+    if (!opened.stream) throw FileError("Cannot read", path, opened.cause);
+    std::string content;
+    char buffer[1 << 16];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, opened.stream)) > 0;)
+        content.append(buffer, read);
+    const bool failed = std::ferror(opened.stream) != 0;
+    std::fclose(opened.stream);
+    if (failed) throw FileError("Cannot read", path, "Input/output error");
+    return content;
+}
+
+}  // namespace
+
+AlbumFiles::AlbumFiles(std::string albumFolder, const std::optional<AlbumRecord>& earlier)
+    : albumFolder_(std::move(albumFolder)), earlier_(earlier)
+{
+}
+
+void AlbumFiles::Write(const std::string& albumPath, std::string_view text)
+{
+    const auto hash = ContentHash(text);
+    if (!Holds(albumPath, hash)) FileSystem::WriteFile(AlbumRecordFile::FullPath(albumFolder_, albumPath), text);
+    hashes_[albumPath] = hash;
+}
+
+void AlbumFiles::Copy(const std::string& source, const std::string& albumPath)
+{
+    const auto hash = ContentHash(ContentOf(source));
+    if (!Holds(albumPath, hash))
+        FileSystem::CopyFileReplacing(source, AlbumRecordFile::FullPath(albumFolder_, albumPath));
+    hashes_[albumPath] = hash;
+}
+
+bool AlbumFiles::Holds(const std::string& albumPath, std::uint64_t hash) const
+{
+    if (!earlier_) return false;
+    const auto recorded = earlier_->files.find(albumPath);
+    if (recorded == earlier_->files.end()) return false;
+    const auto& file = recorded->second;
+    return !file.pending && file.contentHash == hash &&
+           FileSystem::StampOfOwnFile(AlbumRecordFile::FullPath(albumFolder_, albumPath)) == file.stamp;
+}
+
+}  // namespace pictavelo

@@ -398,21 +398,41 @@ AlbumRecord ReadRecord(const RecordValue& root)
 }
 
 // The parser keeps one of two members of the same name and drops the other unseen; a record
-// names each member once.
-class DuplicateMemberFinder {
+// names each member once. A pass of its own over the text: the parser's callbacks would walk
+// every array of objects again at the end of each of its objects.
+class DuplicateMemberFinder : public nlohmann::json_sax<Json> {
 public:
-    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed)
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(number_integer_t /*value*/) override { return true; }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+    bool string(string_t& /*value*/) override { return true; }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(std::size_t /*elements*/) override
     {
-        if (event == Json::parse_event_t::object_start) {
-            namesOfOpenObjects_.emplace_back();
-        } else if (event == Json::parse_event_t::object_end) {
-            namesOfOpenObjects_.pop_back();
-        } else if (event == Json::parse_event_t::key) {
-            const auto& name = parsed.get_ref<const std::string&>();
-            if (!namesOfOpenObjects_.back().insert(name).second && !duplicate_) duplicate_ = name;
-        }
+        namesOfOpenObjects_.emplace_back();
         return true;
     }
+    bool key(string_t& name) override
+    {
+        if (!namesOfOpenObjects_.back().insert(name).second && !duplicate_) duplicate_ = name;
+        return true;
+    }
+    bool end_object() override
+    {
+        namesOfOpenObjects_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t /*elements*/) override { return true; }
+    bool end_array() override { return true; }
+    // The parse proper reports the error.
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override
+    {
+        return false;
+    }
+
     const std::optional<std::string>& Duplicate() const { return duplicate_; }
 
 private:
@@ -422,12 +442,9 @@ private:
 
 Json Parse(const std::string& text, const std::string& recordPath)
 {
-    DuplicateMemberFinder finder;
     Json json;
     try {
-        json = Json::parse(text, [&finder](int depth, Json::parse_event_t event, Json& parsed) {
-            return finder(depth, event, parsed);
-        });
+        json = Json::parse(text);
     } catch (const Json::parse_error& error) {
         // Its text starts with the library's own tag: "[json.exception.parse_error.101] parse error at ...".
         std::string_view cause = error.what();
@@ -435,6 +452,8 @@ Json Parse(const std::string& text, const std::string& recordPath)
             cause.remove_prefix(tagEnd + 2);
         ThrowNotARecord(recordPath, "not JSON: " + std::string(cause));
     }
+    DuplicateMemberFinder finder;
+    Json::sax_parse(text, &finder);
     if (finder.Duplicate()) ThrowNotARecord(recordPath, "an object has two members \"" + *finder.Duplicate() + "\"");
     return json;
 }

@@ -169,11 +169,17 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
 
 void AlbumWriter::RecordIntent()
 {
-    // The earlier record with every file this run writes named as pending: a run killed
-    // part-way leaves files that the next run knows as the album's own.
+    // A file the earlier record lists is the album's own already, whatever the run does to it;
+    // a new one is named as pending, so that a run killed part-way leaves nothing the next run
+    // takes for the user's.
     AlbumRecord intent = earlier_.value_or(AlbumRecord{.settings = settings_});
-    for (const auto& path : planned_) intent.files[path] = {.pending = true};
-    AlbumRecordFile::Write(settings_.AlbumFolder(), intent);
+    bool anyNew = !earlier_;
+    for (const auto& path : planned_) {
+        if (intent.files.contains(path)) continue;
+        intent.files[path] = {.pending = true};
+        anyNew = true;
+    }
+    if (anyNew) AlbumRecordFile::Write(settings_.AlbumFolder(), intent);
 }
 
 void AlbumWriter::LayOutFolders() const
@@ -284,6 +290,12 @@ void AlbumWriter::RecordAlbum()
         record_.files[path] = {
             .stamp = *stamp, .contentHash = hash == files_.Hashes().end() ? std::nullopt : std::optional(hash->second)};
     }
+    // An album made again unchanged keeps its record as it is, the moment its photos were
+    // stamped included; a photo copied again is stamped anew.
+    const bool allKept = std::ranges::all_of(copyCurrent_, [](bool current) { return current; });
+    if (allKept && earlier_ && earlier_->settings == record_.settings && earlier_->files == record_.files &&
+        earlier_->photos == record_.photos)
+        return;
     AlbumRecordFile::Write(settings_.AlbumFolder(), record_);
 }
 

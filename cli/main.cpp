@@ -87,8 +87,8 @@ void ShowDefaults(const SettingsStore& store, const AlbumSettings& settings)
     }
 }
 
-// Writes the design preview into the folder and prints the page's path. A folder made for
-// it goes again when the preview can't be written.
+// Writes the design preview into the folder, with the record of what it wrote there, and
+// prints the page's path. A folder made for it goes again when the preview can't be written.
 int WritePreview(const AlbumSettings& settings, const std::string& out, UserMessages& messages)
 {
     PreviewFolder folder(FullPath(out));
@@ -100,6 +100,7 @@ int WritePreview(const AlbumSettings& settings, const std::string& out, UserMess
         folder.Create();
         const auto page = WriteDesignPreview(settings, NativePath::FromUtf8(FileSystem::ProgramFolder()),
                                              NativePath::FromUtf8(folder.Path()));
+        folder.Record();
         std::cout << TerminalText::Escaped(NativePath::ToUtf8(page)) << '\n';
         return kSucceeded;
     } catch (const FileError& error) {

@@ -1,6 +1,10 @@
 #include "platform/FileSystem.h"
 
+#include <array>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "platform/FileError.h"
@@ -25,6 +29,17 @@ void TryCreateFolder(const std::string& path)
     const auto folder = NativePath::FromUtf8(path);
     if (fs::is_symlink(fs::symlink_status(folder, ignored))) fs::remove(folder, ignored);
     fs::create_directory(folder, ignored);
+}
+
+void ReadInPieces(const std::string& path, const std::function<void(std::string_view piece)>& take)
+{
+    const auto opened = OpenForReading(path);
+    if (opened.stream == nullptr) throw FileError("Cannot read", path, opened.cause);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(opened.stream, &std::fclose);
+    std::array<char, 1 << 16> buffer{};
+    for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), stream.get())) > 0;)
+        take(std::string_view(buffer.data(), read));
+    if (std::ferror(stream.get())) throw FileError("Cannot read", path, std::generic_category().message(errno));
 }
 
 bool HasVisibleEntries(const std::string& folder)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ struct OpenedStream {
     std::string cause;
 };
 OpenedStream OpenForReading(const std::string& path);
+
+// Reads the regular file at path (OpenForReading) from its start to its end, handing each piece
+// read to take in turn; throws FileError naming the file when it can't be read.
+void ReadInPieces(const std::string& path, const std::function<void(std::string_view piece)>& take);
 
 // What tells a copy from an earlier run that is still current: the size and the modification
 // time, in the system's own units.

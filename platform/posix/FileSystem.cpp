@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -218,6 +219,23 @@ std::optional<FileStamp> StampOf(const std::string& path)
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return std::nullopt;
     return StampOfStatus(status);
+}
+
+std::optional<PhotoStamp> PhotoStampOf(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return PhotoStamp{std::uintmax_t(status.st_size),
+                      std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+                      std::int64_t(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec,
+                      std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+}
+
+std::int64_t FileTimeNow()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 std::optional<FileStamp> StampOfOwnFile(const std::string& path)

@@ -16,6 +16,7 @@
 #include "ProgramVersion.h"
 #include "TestHelpers.h"
 #include "preview/DesignPreview.h"
+#include "preview/PreviewRecord.h"
 
 namespace pictavelo::test {
 namespace {
@@ -506,7 +507,12 @@ protected:
     }
 
     const fs::path out = temp.Path() / "previews/summer";
-    const std::set<std::string> previewFiles{kDesignPreviewFiles.begin(), kDesignPreviewFiles.end()};
+    // What a preview leaves in its folder: its files and its record.
+    const std::set<std::string> previewFiles = [] {
+        std::set<std::string> files{kDesignPreviewFiles.begin(), kDesignPreviewFiles.end()};
+        files.emplace(PreviewRecordFile::kName);
+        return files;
+    }();
 };
 
 TEST_F(CliPreviewTest, WritesThePageAndItsImagesAndPrintsWhereThePageIs)
@@ -540,6 +546,7 @@ TEST_F(CliPreviewTest, TakesTheDesignAsCreateDoes)
 // What the folder held before, and whether the preview may go there.
 struct PreviewFolderCase {
     const char* name;
+    bool earlierPreview;  // written by the program, with a design of its own, before prepare
     std::function<void(const fs::path& out)> prepare;
     int status;
     std::string refusal;  // the message after the folder's path, when refused
@@ -549,13 +556,22 @@ class CliPreviewFolderTest : public CliPreviewTest, public testing::WithParamInt
 
 TEST_P(CliPreviewFolderTest, WritesOnlyIntoAFolderWithNothingOfTheUsers)
 {
+    if (GetParam().earlierPreview) {
+        ASSERT_EQ(Run(Preview(" --link-colour '#00A000'")).status, 0);
+    }
     GetParam().prepare(out);
     const auto before = TreeContents(temp.Path() / "previews");
     const auto run = Run(Preview());
     EXPECT_EQ(run.status, GetParam().status) << run.errors;
     if (GetParam().status == 0) {
         EXPECT_EQ(Listing(), previewFiles);
+        EXPECT_EQ(ReadFile(out / "preview.htm"), ReadFile(GoldenPath("preview/default.htm")));
         EXPECT_EQ(ReadFile(out / "home.gif"), ReadFile(fs::path(PICTAVELO_PROGRAM_FOLDER) / "home.gif"));
+        // The record is of the files as they are now.
+        PreviewRecord current;
+        for (const auto file : kDesignPreviewFiles)
+            current.files.emplace(file, *PreviewRecordFile::FileAsItIs(CoreText(out / file)));
+        EXPECT_EQ(PreviewRecordFile::Read(CoreText(out)), current);
     } else {
         EXPECT_EQ(run.errors, "The folder \"" + out.string() + "\" holds " + GetParam().refusal +
                                   "\nPlease give a new or empty folder for the preview.\n");
@@ -564,30 +580,146 @@ TEST_P(CliPreviewFolderTest, WritesOnlyIntoAFolderWithNothingOfTheUsers)
     }
 }
 
-void WriteEarlierPreview(const fs::path& out)
+void Nothing(const fs::path& /*out*/) {}
+
+// Files of the preview's names without a record: a preview before the record, or the user's.
+void WriteNamesOnly(const fs::path& out)
 {
     for (const auto file : kDesignPreviewFiles) WriteFile(out / file, "earlier");
 }
 
+// The earlier preview's record, as it would be had the preview written the file too.
+void RecordAsThePreviewsOwn(const fs::path& out, const std::string& name)
+{
+    auto record = PreviewRecordFile::Read(CoreText(out)).value();
+    record.files.emplace(name, *PreviewRecordFile::FileAsItIs(CoreText(out / name)));
+    PreviewRecordFile::Write(CoreText(out), record);
+}
+
+const std::string kChanged = "which has changed since the preview wrote it.";
+const std::string kForeign = "which is not part of a design preview.";
+
 INSTANTIATE_TEST_SUITE_P(
     Folders, CliPreviewFolderTest,
-    testing::Values(PreviewFolderCase{"Missing", [](const fs::path&) {}, 0, ""},
-                    PreviewFolderCase{"Empty", [](const fs::path& out) { fs::create_directories(out); }, 0, ""},
-                    PreviewFolderCase{"EarlierPreview", WriteEarlierPreview, 0, ""},
-                    PreviewFolderCase{"PartOfAnEarlierPreview",
-                                      [](const fs::path& out) { WriteFile(out / "home.gif", "earlier"); }, 0, ""},
-                    PreviewFolderCase{"AFileOfTheUsers",
-                                      [](const fs::path& out) {
-                                          WriteEarlierPreview(out);
-                                          WriteFile(out / "notes.txt", "mine");
-                                      },
-                                      1, "\"notes.txt\", which is not part of a design preview."},
-                    PreviewFolderCase{"AHiddenFile", [](const fs::path& out) { WriteFile(out / ".notes", "mine"); }, 1,
-                                      "\".notes\", which is not part of a design preview."},
-                    PreviewFolderCase{"AFolderNamedLikeAnImage",
-                                      [](const fs::path& out) { fs::create_directories(out / "home.gif/mine"); }, 1,
-                                      "\"home.gif\", which is not part of a design preview."}),
+    testing::Values(
+        PreviewFolderCase{"Missing", false, Nothing, 0, ""},
+        PreviewFolderCase{"Empty", false, [](const fs::path& out) { fs::create_directories(out); }, 0, ""},
+        PreviewFolderCase{"EarlierPreview", true, Nothing, 0, ""},
+        PreviewFolderCase{"PartOfAnEarlierPreview", true, [](const fs::path& out) { fs::remove(out / "home.gif"); }, 0,
+                          ""},
+        PreviewFolderCase{"AFileAnEarlierPreviewWroteAndTheNewOneDoesNot", true,
+                          [](const fs::path& out) {
+                              WriteFile(out / "stop.gif", "GIF89a");
+                              RecordAsThePreviewsOwn(out, "stop.gif");
+                          },
+                          0, ""},
+        PreviewFolderCase{"AnEarlierPreviewsPageEdited", true,
+                          [](const fs::path& out) { WriteFile(out / "preview.htm", "<html>my own page</html>"); }, 1,
+                          "\"preview.htm\", " + kChanged},
+        PreviewFolderCase{"AnEarlierPreviewsImageChangedBehindItsSizeAndTime", true,
+                          [](const fs::path& out) {
+                              const auto image = out / "next.gif";
+                              const auto modified = fs::last_write_time(image);
+                              auto content = ReadFile(image);
+                              content.back() ^= 1;
+                              WriteFile(image, content);
+                              fs::last_write_time(image, modified);
+                          },
+                          1, "\"next.gif\", " + kChanged},
+        PreviewFolderCase{"AnEarlierPreviewsImageReplacedByALink", true,
+                          [](const fs::path& out) {
+                              WriteFile(out / "../mine.gif", "mine");
+                              fs::remove(out / "show.gif");
+                              fs::create_symlink("../mine.gif", out / "show.gif");
+                          },
+                          1, "\"show.gif\", " + kChanged},
+        PreviewFolderCase{"AFileAnEarlierPreviewWroteAndTheNewOneDoesNotChangedSince", true,
+                          [](const fs::path& out) {
+                              WriteFile(out / "stop.gif", "GIF89a");
+                              RecordAsThePreviewsOwn(out, "stop.gif");
+                              WriteFile(out / "stop.gif", "mine");
+                          },
+                          1, "\"stop.gif\", " + kChanged},
+        PreviewFolderCase{"AnImageTheEarlierPreviewDidNotWrite", false,
+                          [](const fs::path& out) {
+                              WriteFile(out / "home.gif", "mine");
+                              PreviewRecordFile::Write(CoreText(out), {});
+                          },
+                          1, "\"home.gif\", which the earlier preview there did not write."},
+        PreviewFolderCase{"APageAndAnImageOfTheUsers", false,
+                          [](const fs::path& out) {
+                              WriteFile(out / "preview.htm", "<html>my own page</html>");
+                              WriteFile(out / "home.gif", "pic");
+                          },
+                          1,
+                          "\"home.gif\", which may be left from an earlier preview but can't be told from a file of "
+                          "yours."},
+        PreviewFolderCase{"APreviewWithoutRecord", false, WriteNamesOnly, 1,
+                          "\"contents.gif\", which may be left from an earlier preview but can't be told from a file "
+                          "of yours."},
+        PreviewFolderCase{"AFileOfTheUsers", true, [](const fs::path& out) { WriteFile(out / "notes.txt", "mine"); }, 1,
+                          "\"notes.txt\", " + kForeign},
+        PreviewFolderCase{"AHiddenFile", false, [](const fs::path& out) { WriteFile(out / ".notes", "mine"); }, 1,
+                          "\".notes\", " + kForeign},
+        PreviewFolderCase{"AFolderNamedLikeAnImage", false,
+                          [](const fs::path& out) { fs::create_directories(out / "home.gif/mine"); }, 1,
+                          "\"home.gif\", " + kForeign}),
     [](const testing::TestParamInfo<PreviewFolderCase>& info) { return info.param.name; });
+
+// A record the program can't read stops the preview before anything is written.
+struct BadPreviewRecordCase {
+    const char* name;
+    std::string text;
+    std::string cause;  // how the cause begins
+};
+
+class CliBadPreviewRecordTest : public CliPreviewTest, public testing::WithParamInterface<BadPreviewRecordCase> {};
+
+TEST_P(CliBadPreviewRecordTest, IsRefusedNamingTheRecordAndTheCause)
+{
+    WriteFile(out / "home.gif", "earlier");
+    WriteFile(out / PreviewRecordFile::kName, GetParam().text);
+    const auto before = TreeContents(temp.Path() / "previews");
+    const auto run = Run(Preview());
+    EXPECT_EQ(run.status, 1);
+    const auto start = "The preview could not be written.\nCannot read \"" + (out / PreviewRecordFile::kName).string() +
+                       "\": " + GetParam().cause;
+    EXPECT_TRUE(run.errors.starts_with(start)) << run.errors;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(TreeContents(temp.Path() / "previews"), before);
+}
+
+std::string RecordOfFiles(const std::string& files)
+{
+    return R"({"format": "pictavelo-preview-record", "version": 1, "files": [)" + files + "]}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, CliBadPreviewRecordTest,
+    testing::Values(
+        BadPreviewRecordCase{"NotJson", "{\"format\": ", "not a preview record: not JSON: parse error"},
+        BadPreviewRecordCase{"AnAlbumRecord", R"({"format": "pictavelo-album-record", "version": 1})",
+                             "not a preview record: format is not \"pictavelo-preview-record\""},
+        BadPreviewRecordCase{"ALaterVersion", R"({"format": "pictavelo-preview-record", "version": 2, "files": []})",
+                             "a preview record of version 2, which this version of Pictavelo cannot read"},
+        BadPreviewRecordCase{"AFileWithoutItsHash", RecordOfFiles(R"({"name": "home.gif", "size": 7, "modified": 1})"),
+                             "not a preview record: files[0] has no member \"hash\""},
+        BadPreviewRecordCase{
+            "AFileInAnotherFolder",
+            RecordOfFiles(R"({"name": "../home.gif", "size": 7, "modified": 1, "hash": "0123456789abcdef"})"),
+            "not a preview record: files[0].name is not a plain file name"},
+        BadPreviewRecordCase{"TheRecordItself",
+                             RecordOfFiles(R"({"name": "pictavelo-preview.json", "size": 7, "modified": 1,
+                                               "hash": "0123456789abcdef"})"),
+                             "not a preview record: files[0].name is the record itself"},
+        BadPreviewRecordCase{
+            "AFileTwice", RecordOfFiles(R"({"name": "home.gif", "size": 7, "modified": 1, "hash": "0123456789abcdef"},
+                             {"name": "home.gif", "size": 7, "modified": 1, "hash": "0123456789abcdef"})"),
+            "not a preview record: files[1].name is recorded twice"},
+        BadPreviewRecordCase{"AMemberNoRecordHas",
+                             R"({"format": "pictavelo-preview-record", "version": 1, "files": [], "mine": 1})",
+                             "not a preview record: the record has a member \"mine\" that no preview record has"}),
+    [](const testing::TestParamInfo<BadPreviewRecordCase>& info) { return info.param.name; });
 
 TEST_F(CliPreviewTest, RefusesAFileInPlaceOfTheFolder)
 {

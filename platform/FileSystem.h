@@ -10,6 +10,12 @@
 
 // The file operations of album generation. Each opens, writes and closes within the call;
 // a failure throws FileError with a message that names the file and the cause.
+//
+// What they write is a file of the album's own. A symbolic link in its place, or a file that
+// other names share (hard links, as a backup made with "cp -al" keeps), is never written
+// through: a new file takes its place, so that the file elsewhere stays as it was. Appended to,
+// a shared file's new one starts with its content; a link's file is someone else's and gives
+// nothing.
 namespace pictavelo::FileSystem {
 
 void WriteFile(const std::string& path, std::string_view content);
@@ -27,9 +33,7 @@ bool IsReadOnly(const std::string& path);
 // A file kept open across calls: a descriptor on POSIX, a HANDLE on Windows.
 using FileHandle = std::intptr_t;
 
-// Opens the file for appending, making it when it is missing. A symbolic link in its place is
-// removed first and a file of its own made instead: nothing is ever written through a link
-// into a file elsewhere.
+// Opens the file for appending, making it when it is missing, as a file of the album's own.
 FileHandle OpenForAppending(const std::string& path);
 // Writes all of content to the file opened for path.
 void WriteAll(FileHandle file, std::string_view content, const std::string& path);
@@ -59,7 +63,9 @@ OpenedStream OpenForReading(const std::string& path);
 void ReadInPieces(const std::string& path, const std::function<void(std::string_view piece)>& take);
 
 // What tells a copy from an earlier run that is still current: the size and the modification
-// time, in the system's own units.
+// time, in the system's own units: 100-nanosecond ticks since 1601 on Windows; nanoseconds
+// since 1970 elsewhere, where a time before 1677 or after 2262 is held at that end, as far as
+// the number goes (two such times alike may stand for different ones).
 struct FileStamp {
     std::uintmax_t size = 0;
     std::int64_t modified = 0;
@@ -91,7 +97,8 @@ inline constexpr std::int64_t kFileTimeUnitsPerSecond = 1'000'000'000;
 std::optional<FileStamp> StampOf(const std::string& path);
 // The stamp of the regular file at path itself; nothing for a link or anything else.
 std::optional<FileStamp> StampOfOwnFile(const std::string& path);
-// Gives the file (not a link in its place) the modification time; throws FileError.
+// Gives the file (not a link in its place) the modification time, as a file of the album's own:
+// one that other names share gets a new file with its content first. Throws FileError.
 void SetModificationTime(const std::string& path, std::int64_t modified);
 
 // Creates the folder and the folders on the way that are missing; throws FileError when

@@ -116,14 +116,10 @@ TEST_F(AlbumThumbnailsTest, APhotoDatedAfter2262GetsItsCopyAndThumbnail)
     EXPECT_EQ(FileSystem::StampOf(copy), FileSystem::StampOf(CoreText(Photos() / "1 Beach.jpg")));
     EXPECT_TRUE(ReadFile(ThumbnailOf("1 Beach.jpg")).starts_with("\xFF\xD8"));
 
-    // Made again, the album finds both current.
-    const auto thumbnail = CoreText(ThumbnailOf("1 Beach.jpg"));
-    const auto made = FileSystem::StampOfOwnFile(thumbnail);
-    ASSERT_TRUE(made);
-    WriteFile(thumbnail, "kept");
-    FileSystem::SetModificationTime(thumbnail, made->modified);
+    // Made again too: a photo dated after the moment it is stamped is copied again each time,
+    // as its stamp can't be trusted.
     ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
-    EXPECT_EQ(ReadFile(thumbnail), "kept");
+    EXPECT_TRUE(ReadFile(ThumbnailOf("1 Beach.jpg")).starts_with("\xFF\xD8"));
 #endif
 }
 

@@ -30,11 +30,12 @@ constexpr std::size_t kNamedAtMost = 10;
 
 using AlbumRecordFile::InFolder;
 
-// The photos named in a warning, a screenful at most.
-std::string NamedList(std::string text, const std::vector<std::string>& lines)
+// A warning naming the items, a screenful at most, each on a line of its own.
+template <typename Item, typename LineOf>
+std::string NamedList(std::string text, const std::vector<Item>& items, LineOf lineOf)
 {
-    for (std::size_t i = 0; i < std::min(lines.size(), kNamedAtMost); ++i) text += "\r\n" + lines[i];
-    if (lines.size() > kNamedAtMost) text += "\r\nand " + std::to_string(lines.size() - kNamedAtMost) + " more.";
+    for (std::size_t i = 0; i < std::min(items.size(), kNamedAtMost); ++i) text += "\r\n" + lineOf(items[i]);
+    if (items.size() > kNamedAtMost) text += "\r\nand " + std::to_string(items.size() - kNamedAtMost) + " more.";
     return text;
 }
 
@@ -42,20 +43,17 @@ std::string NamedList(std::string text, const std::vector<std::string>& lines)
 std::string ThumbnailsWarning(const std::vector<PhotoThumbnails::Miss>& misses)
 {
     if (misses.empty()) return {};
-    std::vector<std::string> lines;
-    for (const auto& miss : misses) lines.push_back('"' + miss.photo + "\": " + miss.cause);
-    return NamedList("No thumbnail could be made of the photos below; the thumbnail page shows them whole:", lines);
+    return NamedList("No thumbnail could be made of the photos below; the thumbnail page shows them whole:", misses,
+                     [](const PhotoThumbnails::Miss& miss) { return '"' + miss.photo + "\": " + miss.cause; });
 }
 
 std::string KeptFilesWarning(const std::vector<std::string>& kept)
 {
     if (kept.empty()) return {};
-    std::vector<std::string> lines;
-    for (const auto& file : kept) lines.push_back('"' + file + '"');
     return NamedList(
         "The album no longer needs the files below, but they were changed after Pictavelo wrote them, "
         "so they are kept:",
-        lines);
+        kept, [](const std::string& file) { return '"' + file + '"'; });
 }
 
 std::string JoinedWarnings(const std::string& first, const std::string& second)
@@ -92,6 +90,7 @@ std::string AlbumWriter::Write()
     record_.stampedAt = FileSystem::FileTimeNow();
     // The album's own folders are left out of the walk, so it never walks its own output.
     std::vector<std::string> outputFolders;
+    outputFolders.reserve(Folder::kAll.size() + 1);
     for (const auto folder : Folder::kAll) outputFolders.push_back(PathText::Join(settings_.AlbumFolder(), folder));
     outputFolders.push_back(thumbnailsFolder_);
     PhotoTreeWalk walk(settings_.PhotosFolder, outputFolders, settings_.CoverPhotoPath(), progress_);
@@ -263,12 +262,10 @@ std::vector<std::string> AlbumWriter::RemoveLeftovers()
         const auto fullPath = FullPath(path);
         const auto stamp = FileSystem::StampOfOwnFile(fullPath);
         std::error_code error;
-        if (!file.pending && stamp && *stamp != file.stamp) {
+        const bool changed = !file.pending && stamp && *stamp != file.stamp;
+        if (changed || (!std::filesystem::remove(NativePath::FromUtf8(fullPath), error) && error)) {
             kept.push_back(fullPath);
             // Still the album's own: a later run must not take it for the user's.
-            record_.files[path] = file;
-        } else if (!std::filesystem::remove(NativePath::FromUtf8(fullPath), error) && error) {
-            kept.push_back(fullPath);
             record_.files[path] = file;
         }
     }

@@ -60,6 +60,23 @@ struct FileStamp {
     std::int64_t modified = 0;
     bool operator==(const FileStamp&) const = default;
 };
+// What a version-control index keeps of a file to tell that it is unchanged: besides its
+// size and modification time, the time its entry last changed (a rename or a copy over it
+// changes it, whatever the modification time says) and the file's identity on its device.
+// Times in the system's own units, as FileStamp's.
+struct PhotoStamp {
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    std::uint64_t device = 0;
+    std::uint64_t identity = 0;  // the inode on POSIX, the file index on Windows
+    bool operator==(const PhotoStamp&) const = default;
+};
+// The photo stamp of the regular file that path leads to, through links; nothing when there is none.
+std::optional<PhotoStamp> PhotoStampOf(const std::string& path);
+// The present time in the units of file times, as the system's clock gives it.
+std::int64_t FileTimeNow();
+
 // The stamp of the regular file that path leads to, through links; nothing when there is none.
 std::optional<FileStamp> StampOf(const std::string& path);
 // The stamp of the regular file at path itself; nothing for a link or anything else.

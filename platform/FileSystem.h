@@ -54,7 +54,9 @@ struct OpenedStream {
 OpenedStream OpenForReading(const std::string& path);
 
 // What tells a copy from an earlier run that is still current: the size and the modification
-// time, in the system's own units.
+// time, in the system's own units: 100-nanosecond ticks since 1601 on Windows; nanoseconds
+// since 1970 elsewhere, where a time before 1677 or after 2262 is held at that end, as far as
+// the number goes (two such times alike may stand for different ones).
 struct FileStamp {
     std::uintmax_t size = 0;
     std::int64_t modified = 0;

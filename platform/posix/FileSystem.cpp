@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -44,6 +46,32 @@ public:
 private:
     int descriptor_;
 };
+
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+// A file time in nanoseconds since 1970, the unit of the stamps. An int64_t holds those from
+// 1677 to 2262; a time outside, which a file may well carry, is held at the nearer end, so
+// that its stamp still equals itself and a time set from it is one the system takes.
+std::int64_t FileTime(const timespec& time)
+{
+    std::int64_t nanoseconds = 0;
+    if (__builtin_mul_overflow(std::int64_t(time.tv_sec), kNanosecondsPerSecond, &nanoseconds) ||
+        __builtin_add_overflow(nanoseconds, std::int64_t(time.tv_nsec), &nanoseconds))
+        return time.tv_sec < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return nanoseconds;
+}
+
+// The time as the system takes it: whole seconds and, also before 1970, the nanoseconds after them.
+timespec TimeSpecOf(std::int64_t nanoseconds)
+{
+    auto seconds = nanoseconds / kNanosecondsPerSecond;
+    auto rest = nanoseconds % kNanosecondsPerSecond;
+    if (rest < 0) {
+        rest += kNanosecondsPerSecond;
+        --seconds;
+    }
+    return {time_t(seconds), long(rest)};
+}
 
 // Opens the file for writing with the open flags added to O_WRONLY | O_CREAT. A symbolic link
 // in its place is removed first and a file of its own made instead: nothing is ever written
@@ -105,8 +133,7 @@ std::string WhyNotRegular(int descriptor, struct stat& status)
 std::optional<FileStamp> StampOfStatus(const struct stat& status)
 {
     if (!S_ISREG(status.st_mode)) return std::nullopt;
-    return FileStamp{std::uintmax_t(status.st_size),
-                     std::int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+    return FileStamp{std::uintmax_t(status.st_size), FileTime(status.st_mtim)};
 }
 
 }  // namespace
@@ -227,10 +254,24 @@ std::optional<FileStamp> StampOfOwnFile(const std::string& path)
     return StampOfStatus(status);
 }
 
+std::optional<PhotoStamp> PhotoStampOf(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return PhotoStamp{std::uintmax_t(status.st_size), FileTime(status.st_mtim), FileTime(status.st_ctim),
+                      std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+}
+
+std::int64_t FileTimeNow()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return FileTime(now);
+}
+
 void SetModificationTime(const std::string& path, std::int64_t modified)
 {
-    const std::array<timespec, 2> times{
-        {{0, UTIME_OMIT}, {time_t(modified / 1'000'000'000), long(modified % 1'000'000'000)}}};
+    const std::array<timespec, 2> times{{{0, UTIME_OMIT}, TimeSpecOf(modified)}};
     if (::utimensat(AT_FDCWD, path.c_str(), times.data(), AT_SYMLINK_NOFOLLOW) != 0) Fail("Cannot write", path, errno);
 }
 

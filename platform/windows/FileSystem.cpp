@@ -55,6 +55,16 @@ private:
     HANDLE handle_;
 };
 
+std::int64_t FileTime(const FILETIME& time)
+{
+    return std::int64_t((std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+}
+
+std::uintmax_t SizeOf(const BY_HANDLE_FILE_INFORMATION& info)
+{
+    return (std::uintmax_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+}
+
 // Opens the file for writing. A symbolic link in its place is removed first and a file of
 // its own made instead: nothing is ever written through a link into a file elsewhere.
 HANDLE OpenForWriting(const std::string& path, DWORD access, DWORD disposition)
@@ -71,6 +81,21 @@ HANDLE OpenToRead(const std::string& path)
 {
     return ::CreateFileW(WideText::FromUtf8(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+}
+
+// The regular file that path leads to, opened to be asked about (RegularFileInformation); a
+// link is followed to the file it leads to.
+HANDLE OpenToStamp(const std::string& path)
+{
+    return ::CreateFileW(WideText::FromUtf8(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// Whether file, opened by OpenToStamp, is a regular file; then info holds what the system knows of it.
+bool RegularFileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
+{
+    return file != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(file, &info) &&
+           ::GetFileType(file) == FILE_TYPE_DISK && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 // Why the file that OpenToRead gave the handle of can't be read, or empty when it is a regular
@@ -205,16 +230,29 @@ OpenedStream OpenForReading(const std::string& path)
 
 std::optional<FileStamp> StampOf(const std::string& path)
 {
-    // Opened, so that a link is followed to the file it leads to.
-    Handle file(::CreateFileW(WideText::FromUtf8(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const Handle file(OpenToStamp(path));
     BY_HANDLE_FILE_INFORMATION info{};
-    if (file.Get() == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
-    if (::GetFileType(file.Get()) != FILE_TYPE_DISK || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    if (!RegularFileInformation(file.Get(), info)) return std::nullopt;
+    return FileStamp{SizeOf(info), FileTime(info.ftLastWriteTime)};
+}
+
+std::optional<PhotoStamp> PhotoStampOf(const std::string& path)
+{
+    const Handle file(OpenToStamp(path));
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO basic{};
+    if (!RegularFileInformation(file.Get(), info) ||
+        !::GetFileInformationByHandleEx(file.Get(), FileBasicInfo, &basic, sizeof basic))
         return std::nullopt;
-    return FileStamp{
-        (std::uintmax_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-        std::int64_t((std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime)};
+    return PhotoStamp{SizeOf(info), FileTime(info.ftLastWriteTime), std::int64_t(basic.ChangeTime.QuadPart),
+                      info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+std::int64_t FileTimeNow()
+{
+    FILETIME now{};
+    ::GetSystemTimePreciseAsFileTime(&now);
+    return FileTime(now);
 }
 
 std::optional<FileStamp> StampOfOwnFile(const std::string& path)
@@ -222,9 +260,7 @@ std::optional<FileStamp> StampOfOwnFile(const std::string& path)
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExW(WideText::FromUtf8(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
     if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) return std::nullopt;
-    return FileStamp{
-        (std::uintmax_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
-        std::int64_t((std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime)};
+    return FileStamp{(std::uintmax_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow, FileTime(data.ftLastWriteTime)};
 }
 
 void SetModificationTime(const std::string& path, std::int64_t modified)

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 
 #include "AlbumTestSupport.h"
+#include "platform/FileSystem.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
 
 namespace pictavelo::test {
 namespace {
@@ -85,6 +92,35 @@ TEST_F(AlbumThumbnailsTest, ACurrentThumbnailIsKeptAndAStaleOneMadeAgain)
     EXPECT_EQ(ReadFile(ThumbnailOf("1 Beach.jpg")), "kept");
     EXPECT_EQ(ReadFile(ThumbnailOf("2 Pier.jpg")), made);
     EXPECT_EQ(fs::last_write_time(ThumbnailOf("2 Pier.jpg")), fs::last_write_time(Photos() / "2 Pier.jpg"));
+}
+
+// Past 2262, nanoseconds since 1970 no longer fit in 64 bits, the C++ library's file times
+// among them; a camera with its clock set wrong dates its photos there all the same.
+TEST_F(AlbumThumbnailsTest, APhotoDatedAfter2262GetsItsCopyAndThumbnail)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows counts file times in 100 nanoseconds since 1601, up to the year 30828";
+#else
+    const auto in2300 = std::chrono::sys_seconds(std::chrono::sys_days(std::chrono::year(2300) / 1 / 1));
+    const std::array<timespec, 2> times{{{0, UTIME_OMIT}, {in2300.time_since_epoch().count(), 0}}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (Photos() / "1 Beach.jpg").c_str(), times.data(), 0), 0);
+
+    const auto result = Create(settings);
+    ASSERT_EQ(result.outcome, CreateAlbumResult::Outcome::Created) << result.message;
+    const auto copy = CoreText(Album() / Folder::kPhotos / "1 Beach.jpg");
+    EXPECT_EQ(ReadFile(copy), ReadFile(Photos() / "1 Beach.jpg"));
+    EXPECT_EQ(FileSystem::StampOf(copy), FileSystem::StampOf(CoreText(Photos() / "1 Beach.jpg")));
+    EXPECT_TRUE(ReadFile(ThumbnailOf("1 Beach.jpg")).starts_with("\xFF\xD8"));
+
+    // Made again, the album finds both current.
+    const auto thumbnail = CoreText(ThumbnailOf("1 Beach.jpg"));
+    const auto made = FileSystem::StampOfOwnFile(thumbnail);
+    ASSERT_TRUE(made);
+    WriteFile(thumbnail, "kept");
+    FileSystem::SetModificationTime(thumbnail, made->modified);
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    EXPECT_EQ(ReadFile(thumbnail), "kept");
+#endif
 }
 
 TEST_F(AlbumThumbnailsTest, APhotoThatNoLongerDecodesLosesItsThumbnail)

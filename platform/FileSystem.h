@@ -9,6 +9,12 @@
 
 // The file operations of album generation. Each opens, writes and closes within the call;
 // a failure throws FileError with a message that names the file and the cause.
+//
+// What they write is a file of the album's own. A symbolic link in its place, or a file that
+// other names share (hard links, as a backup made with "cp -al" keeps), is never written
+// through: a new file takes its place, so that the file elsewhere stays as it was. Appended to,
+// a shared file's new one starts with its content; a link's file is someone else's and gives
+// nothing.
 namespace pictavelo::FileSystem {
 
 void WriteFile(const std::string& path, std::string_view content);
@@ -26,9 +32,7 @@ bool IsReadOnly(const std::string& path);
 // A file kept open across calls: a descriptor on POSIX, a HANDLE on Windows.
 using FileHandle = std::intptr_t;
 
-// Opens the file for appending, making it when it is missing. A symbolic link in its place is
-// removed first and a file of its own made instead: nothing is ever written through a link
-// into a file elsewhere.
+// Opens the file for appending, making it when it is missing, as a file of the album's own.
 FileHandle OpenForAppending(const std::string& path);
 // Writes all of content to the file opened for path.
 void WriteAll(FileHandle file, std::string_view content, const std::string& path);
@@ -83,7 +87,8 @@ std::int64_t FileTimeNow();
 std::optional<FileStamp> StampOf(const std::string& path);
 // The stamp of the regular file at path itself; nothing for a link or anything else.
 std::optional<FileStamp> StampOfOwnFile(const std::string& path);
-// Gives the file (not a link in its place) the modification time; throws FileError.
+// Gives the file (not a link in its place) the modification time, as a file of the album's own:
+// one that other names share gets a new file with its content first. Throws FileError.
 void SetModificationTime(const std::string& path, std::int64_t modified);
 
 // Creates the folder and the folders on the way that are missing; throws FileError when

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <map>
 
 #include "AlbumTestSupport.h"
 #include "platform/FileSystem.h"
@@ -121,6 +122,35 @@ TEST_F(AlbumThumbnailsTest, APhotoDatedAfter2262GetsItsCopyAndThumbnail)
     ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
     EXPECT_EQ(ReadFile(thumbnail), "kept");
 #endif
+}
+
+// A backup made with hard links ("cp -al") shares the album's files: the album made again
+// writes files of its own and leaves the backup's as they were, down to their times.
+TEST_F(AlbumThumbnailsTest, AHardLinkedBackupIsLeftAsItWas)
+{
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    const auto backup = temp.Path() / "backup";
+    for (const auto& entry : fs::recursive_directory_iterator(Album())) {
+        const auto name = backup / entry.path().lexically_relative(Album());
+        if (entry.is_directory()) fs::create_directories(name);
+        else fs::create_hard_link(entry.path(), name);
+    }
+    const auto TimesBelow = [](const fs::path& folder) {
+        std::map<fs::path, fs::file_time_type> times;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.is_regular_file()) times[entry.path()] = entry.last_write_time();
+        return times;
+    };
+    const auto backupTree = TreeContents(backup);
+    const auto backupTimes = TimesBelow(backup);
+
+    WriteFile(Photos() / "2 Pier.jpg", ReadFile(Photos() / "2 Pier.jpg") + "and more");
+    settings.AlbumTitle = "Our Trip";
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    EXPECT_EQ(ReadFile(Album() / Folder::kPhotos / "2 Pier.jpg"), ReadFile(Photos() / "2 Pier.jpg"));
+    EXPECT_NE(ReadFile(Album() / "album.htm"), backupTree.at("album.htm"));
+    EXPECT_EQ(TreeContents(backup), backupTree);
+    EXPECT_EQ(TimesBelow(backup), backupTimes);
 }
 
 TEST_F(AlbumThumbnailsTest, APhotoThatNoLongerDecodesLosesItsThumbnail)

@@ -9,6 +9,12 @@
 
 // The file operations of album generation. Each opens, writes and closes within the call;
 // a failure throws FileError with a message that names the file and the cause.
+//
+// What they write is a file of the album's own. A symbolic link in its place, or a file that
+// other names share (hard links, as a backup made with "cp -al" keeps), is never written
+// through: a new file takes its place, so that the file elsewhere stays as it was. Appended to,
+// a shared file's new one starts with its content; a link's file is someone else's and gives
+// nothing.
 namespace pictavelo::FileSystem {
 
 void WriteFile(const std::string& path, std::string_view content);
@@ -26,9 +32,7 @@ bool IsReadOnly(const std::string& path);
 // A file kept open across calls: a descriptor on POSIX, a HANDLE on Windows.
 using FileHandle = std::intptr_t;
 
-// Opens the file for appending, making it when it is missing. A symbolic link in its place is
-// removed first and a file of its own made instead: nothing is ever written through a link
-// into a file elsewhere.
+// Opens the file for appending, making it when it is missing, as a file of the album's own.
 FileHandle OpenForAppending(const std::string& path);
 // Writes all of content to the file opened for path.
 void WriteAll(FileHandle file, std::string_view content, const std::string& path);
@@ -54,17 +58,37 @@ struct OpenedStream {
 OpenedStream OpenForReading(const std::string& path);
 
 // What tells a copy from an earlier run that is still current: the size and the modification
-// time, in the system's own units.
+// time, in the system's own units: 100-nanosecond ticks since 1601 on Windows; nanoseconds
+// since 1970 elsewhere, where a time before 1677 or after 2262 is held at that end, as far as
+// the number goes (two such times alike may stand for different ones).
 struct FileStamp {
     std::uintmax_t size = 0;
     std::int64_t modified = 0;
     bool operator==(const FileStamp&) const = default;
 };
+// What a version-control index keeps of a file to tell that it is unchanged: besides its
+// size and modification time, the time its entry last changed (a rename or a copy over it
+// changes it, whatever the modification time says) and the file's identity on its device.
+// Times in the system's own units, as FileStamp's.
+struct PhotoStamp {
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;
+    std::int64_t changed = 0;
+    std::uint64_t device = 0;
+    std::uint64_t identity = 0;  // the inode on POSIX, the file index on Windows
+    bool operator==(const PhotoStamp&) const = default;
+};
+// The photo stamp of the regular file that path leads to, through links; nothing when there is none.
+std::optional<PhotoStamp> PhotoStampOf(const std::string& path);
+// The present time in the units of file times, as the system's clock gives it.
+std::int64_t FileTimeNow();
+
 // The stamp of the regular file that path leads to, through links; nothing when there is none.
 std::optional<FileStamp> StampOf(const std::string& path);
 // The stamp of the regular file at path itself; nothing for a link or anything else.
 std::optional<FileStamp> StampOfOwnFile(const std::string& path);
-// Gives the file (not a link in its place) the modification time; throws FileError.
+// Gives the file (not a link in its place) the modification time, as a file of the album's own:
+// one that other names share gets a new file with its content first. Throws FileError.
 void SetModificationTime(const std::string& path, std::int64_t modified);
 
 // Creates the folder and the folders on the way that are missing; throws FileError when

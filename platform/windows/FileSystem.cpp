@@ -49,28 +49,132 @@ public:
 
     HANDLE Get() const { return handle_; }
     HANDLE Release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+    void Reset(HANDLE handle)
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+        handle_ = handle;
+    }
     bool Close() { return ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0; }
 
 private:
     HANDLE handle_;
 };
 
-// Opens the file for writing. A symbolic link in its place is removed first and a file of
-// its own made instead: nothing is ever written through a link into a file elsewhere.
-HANDLE OpenForWriting(const std::string& path, DWORD access, DWORD disposition)
+std::int64_t FileTime(const FILETIME& time)
+{
+    return std::int64_t((std::uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+}
+
+std::uintmax_t SizeOf(const BY_HANDLE_FILE_INFORMATION& info)
+{
+    return (std::uintmax_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+}
+
+// Opens the file for writing, making it when it is missing, without cutting it; it may be asked
+// about too. A symbolic link in its place is removed first and a file of its own made instead:
+// nothing is ever written through a link into a file elsewhere.
+HANDLE OpenForWriting(const std::string& path, DWORD access)
 {
     const auto name = WideText::FromUtf8(path);
     const DWORD attributes = ::GetFileAttributesW(name.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
         (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
         ::DeleteFileW(name.c_str());
-    return ::CreateFileW(name.c_str(), access, FILE_SHARE_READ, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return ::CreateFileW(name.c_str(), access | FILE_READ_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 HANDLE OpenToRead(const std::string& path)
 {
     return ::CreateFileW(WideText::FromUtf8(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+}
+
+// The regular file that path leads to, opened to be asked about (RegularFileInformation); a
+// link is followed to the file it leads to.
+HANDLE OpenToStamp(const std::string& path)
+{
+    return ::CreateFileW(WideText::FromUtf8(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// Whether file, opened by OpenToStamp, is a regular file; then info holds what the system knows of it.
+bool RegularFileInformation(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
+{
+    return file != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(file, &info) &&
+           ::GetFileType(file) == FILE_TYPE_DISK && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// Makes a new file beside path, to take its place by rename, opened with access and to be asked
+// about; its name goes into temporary. Others may rename or delete it while it is open: it is
+// renamed open.
+HANDLE NewFileBeside(const std::string& path, DWORD access, std::string& temporary)
+{
+    for (int attempt = 0;; ++attempt) {
+        temporary = path + ".new-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt);
+        const HANDLE created =
+            ::CreateFileW(WideText::FromUtf8(temporary).c_str(), access | FILE_READ_ATTRIBUTES,
+                          FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created != INVALID_HANDLE_VALUE) return created;
+        if (::GetLastError() != ERROR_FILE_EXISTS) Fail("Cannot write", path);
+    }
+}
+
+bool RenameOver(const std::string& from, const std::string& to)
+{
+    return ::MoveFileExW(WideText::FromUtf8(from).c_str(), WideText::FromUtf8(to).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// Copies what is left to read of from into the end of to.
+void CopyContent(HANDLE from, HANDLE to, const std::string& source, const std::string& target)
+{
+    std::string buffer(std::size_t{1} << 20, '\0');
+    for (;;) {
+        DWORD read = 0;
+        if (!::ReadFile(from, buffer.data(), DWORD(buffer.size()), &read, nullptr))
+            Fail("Cannot copy \"" + source + "\" to", target);
+        if (read == 0) break;
+        WriteAll(reinterpret_cast<FileHandle>(to), std::string_view(buffer.data(), read), target);
+    }
+}
+
+// Makes the file opened at path the album's own when other names share it (hard links, such
+// as a backup's): what is written into it would change theirs too, and cutting it empty theirs
+// first of all. A new file, opened with access, is made beside it and renamed over it; with
+// FILE_APPEND_DATA it starts with the old one's content, to be appended to. info is the file's
+// information, and then the new file's. The usual file, with one name, costs nothing more.
+void MakeOwn(Handle& file, const std::string& path, DWORD access, BY_HANDLE_FILE_INFORMATION& info)
+{
+    if (info.nNumberOfLinks <= 1) return;
+    // A file held open can't be replaced.
+    file.Reset(INVALID_HANDLE_VALUE);
+    std::string temporary;
+    Handle own(NewFileBeside(path, access, temporary));
+    try {
+        if ((access & FILE_APPEND_DATA) != 0) {
+            const Handle old(OpenToRead(path));
+            if (old.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", path);
+            CopyContent(old.Get(), own.Get(), path, path);
+        }
+        if (!RenameOver(temporary, path) || !::GetFileInformationByHandle(own.Get(), &info)) Fail("Cannot write", path);
+    } catch (const FileError&) {
+        own.Reset(INVALID_HANDLE_VALUE);
+        ::DeleteFileW(WideText::FromUtf8(temporary).c_str());
+        throw;
+    }
+    file.Reset(own.Release());
+}
+
+// Opens the file at path for writing as a file of the album's own (OpenForWriting, MakeOwn).
+HANDLE OpenOwnFile(const std::string& path, DWORD access)
+{
+    Handle file(OpenForWriting(path, access));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (file.Get() == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file.Get(), &info))
+        Fail("Cannot write", path);
+    MakeOwn(file, path, access, info);
+    return file.Release();
 }
 
 // Why the file that OpenToRead gave the handle of can't be read, or empty when it is a regular
@@ -84,11 +188,13 @@ std::string WhyNotRegular(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
     return {};
 }
 
-void Put(const std::string& path, std::string_view content, DWORD access, DWORD disposition)
+// Writes content into the file, after what it holds with FILE_APPEND_DATA, else in its place.
+void Put(const std::string& path, std::string_view content, DWORD access)
 {
-    Handle file(OpenForWriting(path, access, disposition));
-    if (file.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", path);
+    Handle file(OpenOwnFile(path, access));
     WriteAll(reinterpret_cast<FileHandle>(file.Get()), content, path);
+    // Written over the old content and cut to length after, as on POSIX.
+    if ((access & FILE_APPEND_DATA) == 0 && !::SetEndOfFile(file.Get())) Fail("Cannot write", path);
     // Some file systems report a full disk only when the file is closed.
     if (!file.Close()) Fail("Cannot write", path);
 }
@@ -97,9 +203,7 @@ void Put(const std::string& path, std::string_view content, DWORD access, DWORD 
 
 FileHandle OpenForAppending(const std::string& path)
 {
-    const HANDLE file = OpenForWriting(path, FILE_APPEND_DATA, OPEN_ALWAYS);
-    if (file == INVALID_HANDLE_VALUE) Fail("Cannot write", path);
-    return reinterpret_cast<FileHandle>(file);
+    return reinterpret_cast<FileHandle>(OpenOwnFile(path, FILE_APPEND_DATA));
 }
 
 void WriteAll(FileHandle file, std::string_view content, const std::string& path)
@@ -120,29 +224,17 @@ void Close(FileHandle file, const std::string& path)
 
 void CloseAfterFailure(FileHandle file) { ::CloseHandle(AsHandle(file)); }
 
-void WriteFile(const std::string& path, std::string_view content) { Put(path, content, GENERIC_WRITE, CREATE_ALWAYS); }
+void WriteFile(const std::string& path, std::string_view content) { Put(path, content, GENERIC_WRITE); }
 
-void AppendFile(const std::string& path, std::string_view content)
-{
-    Put(path, content, FILE_APPEND_DATA, OPEN_ALWAYS);
-}
+void AppendFile(const std::string& path, std::string_view content) { Put(path, content, FILE_APPEND_DATA); }
 
 void ReplaceFile(const std::string& path, std::string_view content)
 {
     std::string temporary;
-    HANDLE created = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; created == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = path + ".new-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(attempt);
-        created = ::CreateFileW(WideText::FromUtf8(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (created == INVALID_HANDLE_VALUE && ::GetLastError() != ERROR_FILE_EXISTS) Fail("Cannot write", path);
-    }
-    Handle file(created);
+    Handle file(NewFileBeside(path, GENERIC_WRITE, temporary));
     try {
         WriteAll(reinterpret_cast<FileHandle>(file.Get()), content, path);
-        if (!::FlushFileBuffers(file.Get()) || !file.Close()) Fail("Cannot write", path);
-        if (!::MoveFileExW(WideText::FromUtf8(temporary).c_str(), WideText::FromUtf8(path).c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (!::FlushFileBuffers(file.Get()) || !file.Close() || !RenameOver(temporary, path))
             Fail("Cannot write", path);
     } catch (const FileError&) {
         ::DeleteFileW(WideText::FromUtf8(temporary).c_str());
@@ -163,24 +255,19 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     if (const auto cause = WhyNotRegular(from.Get(), sourceInfo); !cause.empty())
         throw FileError("Cannot read", source, cause);
 
-    // Opened without truncating: when the target is the source itself, it must stay whole.
-    Handle to(OpenForWriting(target, GENERIC_WRITE, OPEN_ALWAYS));
+    // Opened without truncating: when the target is the source itself, it must stay whole. Only
+    // then is it made the album's own: the source's name may be one of its names.
+    Handle to(OpenForWriting(target, GENERIC_WRITE));
     if (to.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", target);
     BY_HANDLE_FILE_INFORMATION targetInfo{};
     if (!::GetFileInformationByHandle(to.Get(), &targetInfo)) Fail("Cannot write", target);
     if (targetInfo.dwVolumeSerialNumber == sourceInfo.dwVolumeSerialNumber &&
         targetInfo.nFileIndexHigh == sourceInfo.nFileIndexHigh && targetInfo.nFileIndexLow == sourceInfo.nFileIndexLow)
         return;
+    MakeOwn(to, target, GENERIC_WRITE, targetInfo);
     if (!::SetEndOfFile(to.Get())) Fail("Cannot write", target);
 
-    std::string buffer(std::size_t{1} << 20, '\0');
-    for (;;) {
-        DWORD read = 0;
-        if (!::ReadFile(from.Get(), buffer.data(), DWORD(buffer.size()), &read, nullptr))
-            Fail("Cannot copy \"" + source + "\" to", target);
-        if (read == 0) break;
-        WriteAll(reinterpret_cast<FileHandle>(to.Get()), std::string_view(buffer.data(), read), target);
-    }
+    CopyContent(from.Get(), to.Get(), source, target);
     if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
     if (!to.Close()) Fail("Cannot write", target);
 }
@@ -205,16 +292,29 @@ OpenedStream OpenForReading(const std::string& path)
 
 std::optional<FileStamp> StampOf(const std::string& path)
 {
-    // Opened, so that a link is followed to the file it leads to.
-    Handle file(::CreateFileW(WideText::FromUtf8(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const Handle file(OpenToStamp(path));
     BY_HANDLE_FILE_INFORMATION info{};
-    if (file.Get() == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file.Get(), &info)) return std::nullopt;
-    if (::GetFileType(file.Get()) != FILE_TYPE_DISK || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+    if (!RegularFileInformation(file.Get(), info)) return std::nullopt;
+    return FileStamp{SizeOf(info), FileTime(info.ftLastWriteTime)};
+}
+
+std::optional<PhotoStamp> PhotoStampOf(const std::string& path)
+{
+    const Handle file(OpenToStamp(path));
+    BY_HANDLE_FILE_INFORMATION info{};
+    FILE_BASIC_INFO basic{};
+    if (!RegularFileInformation(file.Get(), info) ||
+        !::GetFileInformationByHandleEx(file.Get(), FileBasicInfo, &basic, sizeof basic))
         return std::nullopt;
-    return FileStamp{
-        (std::uintmax_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-        std::int64_t((std::uint64_t(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime)};
+    return PhotoStamp{SizeOf(info), FileTime(info.ftLastWriteTime), std::int64_t(basic.ChangeTime.QuadPart),
+                      info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+std::int64_t FileTimeNow()
+{
+    FILETIME now{};
+    ::GetSystemTimePreciseAsFileTime(&now);
+    return FileTime(now);
 }
 
 std::optional<FileStamp> StampOfOwnFile(const std::string& path)
@@ -222,16 +322,19 @@ std::optional<FileStamp> StampOfOwnFile(const std::string& path)
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!::GetFileAttributesExW(WideText::FromUtf8(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
     if ((data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) return std::nullopt;
-    return FileStamp{
-        (std::uintmax_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
-        std::int64_t((std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime)};
+    return FileStamp{(std::uintmax_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow, FileTime(data.ftLastWriteTime)};
 }
 
 void SetModificationTime(const std::string& path, std::int64_t modified)
 {
-    Handle file(::CreateFileW(WideText::FromUtf8(path).c_str(), FILE_WRITE_ATTRIBUTES, kShareAll, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    if (file.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", path);
+    Handle file(::CreateFileW(WideText::FromUtf8(path).c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, kShareAll,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (file.Get() == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(file.Get(), &info))
+        Fail("Cannot write", path);
+    // A file that other names share is made the album's own first, with its content: its time
+    // is theirs too.
+    MakeOwn(file, path, FILE_APPEND_DATA | FILE_WRITE_ATTRIBUTES, info);
     const FILETIME time{DWORD(std::uint64_t(modified) & 0xFFFFFFFF), DWORD(std::uint64_t(modified) >> 32)};
     if (!::SetFileTime(file.Get(), nullptr, nullptr, &time)) Fail("Cannot write", path);
 }

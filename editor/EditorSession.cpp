@@ -98,7 +98,6 @@ void EditorSession::TakeIn(const QUrl& location, const std::optional<QString>& p
         const auto twin = QUrl::fromEncoded(QByteArray::fromStdString(Vocabulary::SlideShowTwin(page)));
         photoPage_.emplace();
         photoPage_->file = PageFile::PathOfLocation(page);
-        photoPage_->twinLocation = twin;
         photoPage_->twinFile = PageFile::PathOfLocation(Encoded(twin));
         hiddenNavigationAllowed_ = true;
         twin_->Navigate(twin);
@@ -109,25 +108,21 @@ void EditorSession::TakeIn(const QUrl& location, const std::optional<QString>& p
 
 void EditorSession::Caption(TextThen then)
 {
-    if (!photoPage_) {
-        emit notOnPhotoPage(Change::Caption);
-        return;
-    }
-    shown_->InnerText(kCaption, [this, then = std::move(then)](const std::optional<QString>& caption) {
-        if (photoPage_) photoPage_->captionAsRead = caption;
-        Later([then, caption] { then(caption); });
-    });
+    Read(kCaption, Change::Caption, &PhotoPage::captionAsRead, std::move(then));
 }
 
-void EditorSession::Title(TextThen then)
+void EditorSession::Title(TextThen then) { Read(kPhotoName, Change::Title, &PhotoPage::titleAsRead, std::move(then)); }
+
+void EditorSession::Read(const QString& element, Change change, std::optional<QString> PhotoPage::*asRead,
+                         TextThen then)
 {
     if (!photoPage_) {
-        emit notOnPhotoPage(Change::Title);
+        emit notOnPhotoPage(change);
         return;
     }
-    shown_->InnerText(kPhotoName, [this, then = std::move(then)](const std::optional<QString>& title) {
-        if (photoPage_) photoPage_->titleAsRead = title;
-        Later([then, title] { then(title); });
+    shown_->InnerText(element, [this, asRead, then = std::move(then)](const std::optional<QString>& text) {
+        if (photoPage_) (*photoPage_).*asRead = text;
+        Later([then, text] { then(text); });
     });
 }
 

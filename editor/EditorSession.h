@@ -95,7 +95,6 @@ private:
     // taken in, and what the user read and typed there.
     struct PhotoPage {
         std::optional<std::string> file;  // nothing when the location names no file
-        QUrl twinLocation;
         std::optional<std::string> twinFile;
         std::optional<QString> captionAsRead;
         std::optional<QString> titleAsRead;
@@ -105,6 +104,8 @@ private:
     void BeforeShownNavigates(BeforeNavigation& navigation);
     void OnShownNavigated(const QUrl& location, bool loaded);
     void TakeIn(const QUrl& location, const std::optional<QString>& pageType);
+    // Reads the element of the photo page shown for Caption or Title, noting what was read.
+    void Read(const QString& element, Change change, std::optional<QString> PhotoPage::*asRead, TextThen then);
 
     void SaveThen(const std::function<void(bool saved)>& done);
     // Runs next once the photo page may be left: at once without changes, else after the

@@ -4,17 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <random>
 #include <string>
 
+#include "FileBytes.h"
+#include "GoldenDifference.h"
 #include "platform/NativePath.h"
 #include "platform/PathText.h"
-
-#include <stdio.h>
-#include <unistd.h>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -54,12 +51,6 @@ private:
     fs::path path_;
 };
 
-inline std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Every entry below the folder with what it holds (a file's bytes, a link's target), to show
 // that a run left a tree as it found it.
 inline std::map<std::string, std::string> TreeContents(const fs::path& folder)
@@ -74,13 +65,6 @@ inline std::map<std::string, std::string> TreeContents(const fs::path& folder)
         else contents[relative] = fs::is_directory(status) ? "folder" : "other";
     }
     return contents;
-}
-
-// Writes content to path, creating the folders on the way.
-inline void WriteFile(const fs::path& path, const std::string& content)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
 }
 
 // A path the test writes with "/", with the platform's separator instead, and back.
@@ -123,29 +107,9 @@ inline void MarkHidden([[maybe_unused]] const fs::path& path)
 #endif
 }
 
-// Golden files: the expected bytes live in tests/data; UPDATE_GOLDEN=1 rewrites them.
-inline std::string GoldenPath(const std::string& name) { return std::string(PICTAVELO_TEST_DATA) + "/golden/" + name; }
-
 inline void ExpectMatchesGolden(const std::string& actual, const std::string& goldenName)
 {
-    const auto path = GoldenPath(goldenName);
-    if (std::getenv("UPDATE_GOLDEN")) {
-        WriteFile(path, actual);
-        return;
-    }
-    ASSERT_TRUE(fs::exists(path)) << "missing golden file " << path << " (run with UPDATE_GOLDEN=1 to create it)";
-    if (ReadFile(path) == actual) return;
-    // A unified diff of the golden file against what was written, line ends made visible.
-    const auto actualPath = fs::temp_directory_path() / ("pictavelo-actual-" + std::to_string(::getpid()));
-    WriteFile(actualPath, actual);
-    const auto command = "diff -u --label expected --label actual '" + path + "' '" + actualPath.string() + "'";
-    std::string diff;
-    if (auto* pipe = ::popen(command.c_str(), "r")) {
-        for (int c; (c = std::fgetc(pipe)) != EOF;) diff += c == '\r' ? std::string("\\r") : std::string(1, char(c));
-        ::pclose(pipe);
-    }
-    fs::remove(actualPath);
-    ADD_FAILURE() << goldenName << " differs from its golden file:\n" << diff;
+    if (const auto difference = GoldenDifference(actual, goldenName); !difference.empty()) ADD_FAILURE() << difference;
 }
 
 }  // namespace pictavelo::test

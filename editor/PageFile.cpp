@@ -106,16 +106,15 @@ void RecordCaptionAndTitle(const std::string& pagePath, const std::string& twinP
     const auto albumFolder = PathText::FolderPart(pagesFolder);
     auto record = AlbumRecordFile::Read(albumFolder);
     if (!record) return;
-    const auto pageName = PathText::LastComponent(pagePath);
-    const auto photo = std::ranges::find(record->photos, pageName, &RecordedPhoto::page);
-    if (photo == record->photos.end()) return;
+    auto* photo = record->PhotoWithPage(PathText::LastComponent(pagePath));
+    if (!photo) return;
     photo->caption = caption;
     photo->title = title;
     for (const auto& page : {pagePath, twinPath}) {
-        const auto albumPath = AlbumRecordFile::InFolder(PageVocabulary::Folder::kPages, PathText::LastComponent(page));
-        const auto file = record->files.find(albumPath);
-        if (file == record->files.end()) continue;
-        if (const auto stamp = FileSystem::StampOfOwnFile(page)) file->second.stamp = *stamp;
+        auto* file =
+            record->File(AlbumRecordFile::InFolder(PageVocabulary::Folder::kPages, PathText::LastComponent(page)));
+        if (!file) continue;
+        if (const auto stamp = FileSystem::StampOfOwnFile(page)) file->stamp = *stamp;
     }
     AlbumRecordFile::Write(albumFolder, *record);
 }

@@ -28,32 +28,39 @@ std::string ContentOf(const std::string& path)
 
 }  // namespace
 
-AlbumFiles::AlbumFiles(std::string albumFolder, const std::optional<AlbumRecord>& earlier)
-    : albumFolder_(std::move(albumFolder)), earlier_(earlier)
+AlbumFiles::AlbumFiles(std::string albumFolder, AlbumRecord& record)
+    : albumFolder_(std::move(albumFolder)), record_(record)
 {
 }
 
 void AlbumFiles::Write(const std::string& albumPath, std::string_view text)
 {
     const auto hash = ContentHash(text);
-    if (!Holds(albumPath, hash)) FileSystem::WriteFile(AlbumRecordFile::FullPath(albumFolder_, albumPath), text);
-    hashes_[albumPath] = hash;
+    auto& file = Entry(albumPath);
+    if (Holds(file, albumPath, hash)) return;
+    file = {.stamp = FileSystem::WriteFile(AlbumRecordFile::FullPath(albumFolder_, albumPath), text),
+            .contentHash = hash};
+    wroteAny_ = true;
 }
 
 void AlbumFiles::Copy(const std::string& source, const std::string& albumPath)
 {
     const auto hash = ContentHash(ContentOf(source));
-    if (!Holds(albumPath, hash))
-        FileSystem::CopyFileReplacing(source, AlbumRecordFile::FullPath(albumFolder_, albumPath));
-    hashes_[albumPath] = hash;
+    auto& file = Entry(albumPath);
+    if (Holds(file, albumPath, hash)) return;
+    file = {.stamp = FileSystem::CopyFileReplacing(source, AlbumRecordFile::FullPath(albumFolder_, albumPath)),
+            .contentHash = hash};
+    wroteAny_ = true;
 }
 
-bool AlbumFiles::Holds(const std::string& albumPath, std::uint64_t hash) const
+RecordedFile& AlbumFiles::Entry(const std::string& albumPath)
 {
-    if (!earlier_) return false;
-    const auto recorded = earlier_->files.find(albumPath);
-    if (recorded == earlier_->files.end()) return false;
-    const auto& file = recorded->second;
+    if (auto* file = record_.File(albumPath)) return *file;
+    return record_.files[albumPath] = {.pending = true};
+}
+
+bool AlbumFiles::Holds(const RecordedFile& file, const std::string& albumPath, std::uint64_t hash) const
+{
     return !file.pending && file.contentHash == hash &&
            FileSystem::StampOfOwnFile(AlbumRecordFile::FullPath(albumFolder_, albumPath)) == file.stamp;
 }

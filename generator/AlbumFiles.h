@@ -1,38 +1,40 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "generator/AlbumRecord.h"
 
 namespace pictavelo {
 
 // The files of an album as a run writes them, each named by its path inside the album folder
-// ("Pages/Beach.htm"). A file whose file holds that content already, by the album's record
-// (the same content hash, the file unchanged since it was recorded), is not written again:
-// making an unchanged album again writes nothing but its record.
+// ("Pages/Beach.htm"), and recorded in the record the run keeps as it writes them. A file the
+// record shows holding that content already (the same content hash, the file unchanged since
+// it was recorded) is not written again: making an unchanged album again writes nothing but
+// its record.
 class AlbumFiles {
 public:
-    AlbumFiles(std::string albumFolder, const std::optional<AlbumRecord>& earlier);
+    // record lists what each file was before this run: as an earlier run recorded it, or pending.
+    AlbumFiles(std::string albumFolder, AlbumRecord& record);
 
     // Writes the text into the file unless it holds it already; throws FileError.
     void Write(const std::string& albumPath, std::string_view text);
     // Copies the file into the album unless the copy there holds its content already; throws FileError.
     void Copy(const std::string& source, const std::string& albumPath);
 
-    // The content hash of every file written or kept through Write or Copy.
-    const std::unordered_map<std::string, std::uint64_t>& Hashes() const { return hashes_; }
+    // Whether any file was written.
+    bool WroteAny() const { return wroteAny_; }
 
 private:
+    // The file's entry in the record, made pending when the record has none.
+    RecordedFile& Entry(const std::string& albumPath);
     // Whether the album's file holds the content of that hash, unchanged since it was recorded.
-    bool Holds(const std::string& albumPath, std::uint64_t hash) const;
+    bool Holds(const RecordedFile& file, const std::string& albumPath, std::uint64_t hash) const;
 
     const std::string albumFolder_;
-    const std::optional<AlbumRecord>& earlier_;
-    std::unordered_map<std::string, std::uint64_t> hashes_;
+    AlbumRecord& record_;
+    bool wroteAny_ = false;
 };
 
 }  // namespace pictavelo

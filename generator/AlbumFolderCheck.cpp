@@ -142,7 +142,7 @@ std::optional<Problem> ProblemWithTheFolders(const AlbumSettings& settings)
 // The first file in the way of the album that the record does not list, as an album path.
 std::optional<std::string> FirstUnlistedFile(const AlbumSettings& settings, const AlbumRecord* record)
 {
-    const auto listed = [&](const std::string& albumPath) { return record && record->files.contains(albumPath); };
+    const auto listed = [&](const std::string& albumPath) { return record && record->File(albumPath); };
     for (const std::string_view name : {std::string_view(settings.AlbumFileName()), std::string_view("autorun.inf")}) {
         std::error_code error;
         if (fs::exists(fs::symlink_status(NativePath::FromUtf8(PathText::Join(settings.AlbumFolder(), name)), error)) &&

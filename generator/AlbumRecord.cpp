@@ -1,6 +1,7 @@
 #include "generator/AlbumRecord.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "generator/PageVocabulary.h"
@@ -61,14 +62,35 @@ RecordJson SettingsJson(const AlbumSettings& settings)
     return json;
 }
 
-RecordJson FileJson(const std::string& path, const RecordedFile& file)
+// A file's stamp, after the members that name it.
+void AddFileMembers(RecordJson& json, const RecordedFile& file)
 {
-    RecordJson json = RecordJson::object();
-    json["path"] = RecordFields::OfText(path);
     json["size"] = file.stamp.size;
     json["modified"] = file.stamp.modified;
     if (file.contentHash) json["hash"] = RecordFields::OfHash(*file.contentHash);
     if (file.pending) json["pending"] = true;
+}
+
+RecordJson FileJson(const std::string& path, const RecordedFile& file)
+{
+    RecordJson json = RecordJson::object();
+    json["path"] = RecordFields::OfText(path);
+    AddFileMembers(json, file);
+    return json;
+}
+
+RecordJson PhotoFilesJson(const RecordedPhotoFiles& files)
+{
+    RecordJson json = RecordJson::object();
+    const auto add = [&json](std::string_view kind, const std::optional<RecordedFile>& file) {
+        if (!file) return;
+        auto& member = json[std::string(kind)] = RecordJson::object();
+        AddFileMembers(member, *file);
+    };
+    add("copy", files.copy);
+    add("thumbnail", files.thumbnail);
+    add("photoPage", files.photoPage);
+    add("slideShowPage", files.slideShowPage);
     return json;
 }
 
@@ -87,20 +109,19 @@ RecordJson PhotoJson(const RecordedPhoto& photo)
     json["page"] = RecordFields::OfText(photo.page);
     if (photo.caption) json["caption"] = RecordFields::OfText(*photo.caption);
     if (photo.title) json["title"] = RecordFields::OfText(*photo.title);
+    json["files"] = PhotoFilesJson(photo.files);
     return json;
 }
 
-RecordJson RecordDocument(const AlbumRecord& record)
+// All but the photos, which follow it one at a time.
+RecordJson RecordHead(const AlbumRecord& record)
 {
     RecordJson files = RecordJson::array();
     for (const auto& [path, file] : record.files) files.push_back(FileJson(path, file));
-    RecordJson photos = RecordJson::array();
-    for (const auto& photo : record.photos) photos.push_back(PhotoJson(photo));
     RecordJson json = kAlbumRecordFormat.Head();
     json["settings"] = SettingsJson(record.settings);
     json["stampedAt"] = record.stampedAt;
     json["files"] = std::move(files);
-    json["photos"] = std::move(photos);
     return json;
 }
 
@@ -133,19 +154,43 @@ AlbumSettings ReadSettings(const RecordValue& value)
     return settings;
 }
 
-void ReadFile(const RecordValue& value, const std::string& homePageName, std::map<std::string, RecordedFile>& files)
+// A file's stamp, after the members that name it are taken.
+RecordedFile ReadFileMembers(RecordMembers& members)
 {
-    auto members = value.Members();
-    const auto pathValue = members.Required("path");
-    auto path = pathValue.Text();
-    if (!AlbumRecordFile::IsAlbumPath(path, homePageName)) pathValue.Fault("is not a file of the album's own");
     RecordedFile file;
     file.stamp.size = members.Required("size").WholeNumber<std::uintmax_t>();
     file.stamp.modified = members.Required("modified").WholeNumber<std::int64_t>();
     if (const auto hash = members.Optional("hash")) file.contentHash = hash->Hash();
     if (const auto pending = members.Optional("pending")) file.pending = pending->Switch();
     members.NoOthers();
-    if (!files.emplace(std::move(path), file).second) pathValue.Fault("is recorded twice");
+    return file;
+}
+
+void ReadFile(const RecordValue& value, const std::string& homePageName, AlbumRecord::FileMap& files)
+{
+    auto members = value.Members();
+    const auto pathValue = members.Required("path");
+    auto path = pathValue.Text();
+    if (!AlbumRecordFile::IsAlbumPath(path, homePageName)) pathValue.Fault("is not a file of the album's own");
+    if (!files.emplace(std::move(path), ReadFileMembers(members)).second) pathValue.Fault("is recorded twice");
+}
+
+RecordedPhotoFiles ReadPhotoFiles(const RecordValue& value)
+{
+    auto members = value.Members();
+    RecordedPhotoFiles files;
+    const auto read = [&members](std::string_view kind, std::optional<RecordedFile>& file) {
+        if (const auto fileValue = members.Optional(kind)) {
+            auto fileMembers = fileValue->Members();
+            file = ReadFileMembers(fileMembers);
+        }
+    };
+    read("copy", files.copy);
+    read("thumbnail", files.thumbnail);
+    read("photoPage", files.photoPage);
+    read("slideShowPage", files.slideShowPage);
+    members.NoOthers();
+    return files;
 }
 
 RecordedPhoto ReadPhoto(const RecordValue& value)
@@ -167,39 +212,154 @@ RecordedPhoto ReadPhoto(const RecordValue& value)
     photo.page = members.Required("page").PlainName();
     if (const auto caption = members.Optional("caption")) photo.caption = caption->Text();
     if (const auto title = members.Optional("title")) photo.title = title->Text();
+    photo.files = ReadPhotoFiles(members.Required("files"));
     members.NoOthers();
     return photo;
 }
 
-AlbumRecord ReadRecord(const RecordValue& root)
+// The record but its photos, which record holds already.
+void ReadRecordHead(const RecordValue& root, AlbumRecord& record)
 {
     auto members = root.Members();
     kAlbumRecordFormat.ReadHead(members);
-    AlbumRecord record;
     record.settings = ReadSettings(members.Required("settings"));
     record.stampedAt = members.Required("stampedAt").WholeNumber<std::int64_t>();
     for (const auto& file : members.Required("files").Elements())
         ReadFile(file, record.settings.AlbumFileName(), record.files);
-    for (const auto& photo : members.Required("photos").Elements()) record.photos.push_back(ReadPhoto(photo));
+    members.Required("photos").Elements();
     members.NoOthers();
-    return record;
+}
+
+// Positions in photos, ordered by one of a photo's texts.
+std::vector<std::uint32_t> PhotosBy(const std::vector<RecordedPhoto>& photos, std::string RecordedPhoto::*text)
+{
+    std::vector<std::uint32_t> positions(photos.size());
+    for (std::uint32_t position = 0; position < positions.size(); ++position) positions[position] = position;
+    std::ranges::sort(positions, {},
+                      [&](std::uint32_t position) -> const std::string& { return photos[position].*text; });
+    return positions;
+}
+
+const RecordedPhoto* FindPhoto(const std::vector<RecordedPhoto>& photos, const std::vector<std::uint32_t>& positions,
+                               std::string RecordedPhoto::*text, std::string_view wanted)
+{
+    const auto found = std::ranges::lower_bound(
+        positions, wanted, {}, [&](std::uint32_t position) { return std::string_view(photos[position].*text); });
+    return found != positions.end() && photos[*found].*text == wanted ? &photos[*found] : nullptr;
+}
+
+// The photo page whose slide-show twin is page ("Beach$H.htm" gives "Beach.htm"); nothing for
+// any other page.
+std::optional<std::string> TwinOf(std::string_view page)
+{
+    if (!PageVocabulary::IsSlideShowPage(page)) return std::nullopt;
+    page.remove_suffix(PageVocabulary::kSlideShowMark.size() + PageVocabulary::kPageExtension.size());
+    return std::string(page).append(PageVocabulary::kPageExtension);
 }
 
 }  // namespace
+
+std::optional<std::size_t> AlbumRecord::IndexPhotos()
+{
+    bySource_ = PhotosBy(photos, &RecordedPhoto::source);
+    byName_ = PhotosBy(photos, &RecordedPhoto::name);
+    byPage_ = PhotosBy(photos, &RecordedPhoto::page);
+    std::optional<std::size_t> twice;
+    const auto check = [&](const std::vector<std::uint32_t>& positions, std::string RecordedPhoto::*text) {
+        const auto same = std::ranges::adjacent_find(
+            positions, {}, [&](std::uint32_t position) -> const std::string& { return photos[position].*text; });
+        if (same == positions.end()) return;
+        const std::size_t later = std::max(same[0], same[1]);
+        twice = std::min(twice.value_or(later), later);
+    };
+    check(bySource_, &RecordedPhoto::source);
+    check(byName_, &RecordedPhoto::name);
+    check(byPage_, &RecordedPhoto::page);
+    return twice;
+}
+
+const RecordedFile* AlbumRecord::File(std::string_view albumPath) const
+{
+    namespace Folder = PageVocabulary::Folder;
+    if (const auto listed = files.find(albumPath); listed != files.end()) return &listed->second;
+    const auto slash = albumPath.find('/');
+    if (slash == albumPath.npos) return nullptr;
+    const auto folder = albumPath.substr(0, slash);
+    const auto name = albumPath.substr(slash + 1);
+    const auto fileOf = [](const std::optional<RecordedFile>& file) { return file ? &*file : nullptr; };
+    if (folder == Folder::kPhotos || folder == Folder::kThumbnails) {
+        const auto* photo = PhotoNamed(name);
+        if (!photo) return nullptr;
+        return fileOf(folder == Folder::kPhotos ? photo->files.copy : photo->files.thumbnail);
+    }
+    if (folder != Folder::kPages) return nullptr;
+    if (const auto* photo = FindPhoto(photos, byPage_, &RecordedPhoto::page, name))
+        return fileOf(photo->files.photoPage);
+    const auto twinOf = TwinOf(name);
+    const auto* photo = twinOf ? FindPhoto(photos, byPage_, &RecordedPhoto::page, *twinOf) : nullptr;
+    return photo ? fileOf(photo->files.slideShowPage) : nullptr;
+}
+
+RecordedFile* AlbumRecord::File(std::string_view albumPath)
+{
+    return const_cast<RecordedFile*>(std::as_const(*this).File(albumPath));
+}
+
+void AlbumRecord::ForEachFile(
+    const std::function<void(const std::string& albumPath, const RecordedFile& file)>& take) const
+{
+    namespace Folder = PageVocabulary::Folder;
+    using AlbumRecordFile::InFolder;
+    for (const auto& [path, file] : files) take(path, file);
+    for (const auto& photo : photos) {
+        const auto& made = photo.files;
+        if (made.copy) take(InFolder(Folder::kPhotos, photo.name), *made.copy);
+        if (made.thumbnail) take(InFolder(Folder::kThumbnails, photo.name), *made.thumbnail);
+        if (made.photoPage) take(InFolder(Folder::kPages, photo.page), *made.photoPage);
+        if (made.slideShowPage)
+            take(InFolder(Folder::kPages, PageVocabulary::SlideShowTwin(photo.page)), *made.slideShowPage);
+    }
+}
+
+const RecordedPhoto* AlbumRecord::PhotoFrom(std::string_view source) const
+{
+    return FindPhoto(photos, bySource_, &RecordedPhoto::source, source);
+}
+
+const RecordedPhoto* AlbumRecord::PhotoNamed(std::string_view name) const
+{
+    return FindPhoto(photos, byName_, &RecordedPhoto::name, name);
+}
+
+RecordedPhoto* AlbumRecord::PhotoWithPage(std::string_view page)
+{
+    return const_cast<RecordedPhoto*>(FindPhoto(photos, byPage_, &RecordedPhoto::page, page));
+}
 
 namespace AlbumRecordFile {
 
 std::optional<AlbumRecord> Read(const std::string& albumFolder)
 {
     const auto path = RecordPath(albumFolder);
-    const auto json = kAlbumRecordFormat.Read(path);
-    if (!json) return std::nullopt;
-    return ReadRecord(RecordValue(*json, path, kAlbumRecordFormat));
+    AlbumRecord record;
+    // The photos are read one at a time: an album of many photos has a record of many megabytes.
+    const auto head = kAlbumRecordFormat.Read(path, "photos", [&](const RecordJson& photo, std::size_t index) {
+        record.photos.push_back(
+            ReadPhoto(RecordValue(photo, "photos[" + std::to_string(index) + "]", path, kAlbumRecordFormat)));
+    });
+    if (!head) return std::nullopt;
+    ReadRecordHead(RecordValue(*head, path, kAlbumRecordFormat), record);
+    if (const auto twice = record.IndexPhotos()) {
+        kAlbumRecordFormat.Fault(
+            path, "photos[" + std::to_string(*twice) + "] has the source, the name or the page of another photo");
+    }
+    return record;
 }
 
 void Write(const std::string& albumFolder, const AlbumRecord& record)
 {
-    RecordFormat::Write(RecordPath(albumFolder), RecordDocument(record));
+    RecordFormat::Write(RecordPath(albumFolder), RecordHead(record), "photos", record.photos.size(),
+                        [&record](std::size_t index) { return PhotoJson(record.photos[index]); });
 }
 
 std::string InFolder(std::string_view folder, std::string_view name)

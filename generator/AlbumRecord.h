@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,18 @@ struct RecordedFile {
     bool operator==(const RecordedFile&) const = default;
 };
 
+// The files the album made of a photo, each as the album wrote it; nothing for one it has not
+// written. By the photo's name: its copy in Photos, its thumbnail in Thumbnails, its photo page
+// and that page's slide-show twin in Pages.
+struct RecordedPhotoFiles {
+    std::optional<RecordedFile> copy{};
+    std::optional<RecordedFile> thumbnail{};
+    std::optional<RecordedFile> photoPage{};
+    std::optional<RecordedFile> slideShowPage{};
+
+    bool operator==(const RecordedPhotoFiles&) const = default;
+};
+
 // A photo of the album: where it came from, what the album made of it, and what the user
 // set in the editor.
 struct RecordedPhoto {
@@ -34,6 +47,7 @@ struct RecordedPhoto {
     std::string page{};                    // its photo page's name in Pages; the slide-show twin follows
     std::optional<std::string> caption{};  // as saved in the editor
     std::optional<std::string> title{};    // as saved in the editor
+    RecordedPhotoFiles files{};
 
     bool operator==(const RecordedPhoto&) const = default;
 };
@@ -41,15 +55,43 @@ struct RecordedPhoto {
 // What an album is and what it wrote, kept in the album folder (AlbumRecordFile). Paths in
 // it are inside the album folder, "/" between names: a file of one of the album's folders
 // ("Pages/Beach.htm") or the album's home page and autorun.inf in the album folder itself.
-struct AlbumRecord {
+// A photo's own files are kept with the photo, every other file in files.
+class AlbumRecord {
+public:
     AlbumSettings settings{};
     // When the photos' stamps were taken, in the units of file times: a photo changed this
     // close to it may have changed again within the same tick of its clock.
     std::int64_t stampedAt = 0;
-    std::map<std::string, RecordedFile> files{};
+    using FileMap = std::map<std::string, RecordedFile, std::less<>>;
+    FileMap files{};                      // but the photos' own
     std::vector<RecordedPhoto> photos{};  // in walk order
 
-    bool operator==(const AlbumRecord&) const = default;
+    // Makes File and the Photo lookups find the photos as they are now; to be called again
+    // once photos are added or renamed. Gives the position of a photo whose source, name or
+    // page another photo has too, when there is one.
+    std::optional<std::size_t> IndexPhotos();
+
+    // The file the record lists at albumPath, a photo's own or another; nothing when it lists none.
+    const RecordedFile* File(std::string_view albumPath) const;
+    RecordedFile* File(std::string_view albumPath);
+    // Hands every file the record lists to take, with its path inside the album.
+    void ForEachFile(const std::function<void(const std::string& albumPath, const RecordedFile& file)>& take) const;
+
+    const RecordedPhoto* PhotoFrom(std::string_view source) const;
+    const RecordedPhoto* PhotoNamed(std::string_view name) const;
+    RecordedPhoto* PhotoWithPage(std::string_view page);
+
+    bool operator==(const AlbumRecord& other) const
+    {
+        return settings == other.settings && stampedAt == other.stampedAt && files == other.files &&
+               photos == other.photos;
+    }
+
+private:
+    // Positions in photos, in the order of the photos' sources, names and pages.
+    std::vector<std::uint32_t> bySource_;
+    std::vector<std::uint32_t> byName_;
+    std::vector<std::uint32_t> byPage_;
 };
 
 // The album record's file. A person can read it (JSON); it is read strictly, as any input.

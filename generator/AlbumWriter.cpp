@@ -74,14 +74,11 @@ AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progre
       thumbnailsFolder_(PathText::Join(settings.AlbumFolder(), Folder::kThumbnails)),
       sections_(names_),
       pieces_(settings),
-      files_(settings.AlbumFolder(), earlier_),
+      files_(settings.AlbumFolder(), record_),
       sectionPages_(pieces_, files_),
       photoPages_(pieces_, files_)
 {
     if (settings.Design.Thumbnails) thumbnails_.emplace(thumbnailsFolder_);
-    if (earlier_) {
-        for (const auto& photo : earlier_->photos) earlierPhotos_.emplace(photo.source, &photo);
-    }
 }
 
 std::string AlbumWriter::Write()
@@ -128,6 +125,7 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
     Plan("autorun.inf");
 
     const auto& photosFolder = settings_.PhotosFolder;
+    recordAsBefore_ = earlier_ && earlier_->settings == settings_;
     walk.Walk(kRegisterSections, [&](const WalkedPhoto& photo) {
         const auto name = names_.AssignPhotoName(photo.sequence, photo.listed.FileName());
         const auto place = sections_.AddPhoto(photo.section);
@@ -142,43 +140,50 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
         source.erase(0, source.find_first_not_of(PathText::kSeparator));
         std::replace(source.begin(), source.end(), PathText::kSeparator, '/');
         const auto stamp = FileSystem::PhotoStampOf(photo.path);
-        const auto earlier = earlierPhotos_.find(source);
-        const RecordedPhoto* before = earlier == earlierPhotos_.end() ? nullptr : earlier->second;
+        const RecordedPhoto* before = earlier_ ? earlier_->PhotoFrom(source) : nullptr;
         const bool unchanged = !rebuild_ && before && stamp && before->stamp == *stamp && before->name == name &&
                                earlier_->stampedAt - stamp->modified >= kRacyWindow;
-        copyCurrent_.push_back(unchanged && UnchangedSinceRecorded(InFolder(Folder::kPhotos, name)));
-        thumbnailCurrent_.push_back(unchanged && thumbnails_ &&
-                                    UnchangedSinceRecorded(InFolder(Folder::kThumbnails, name)));
 
         auto page = PageVocabulary::PhotoPageName(name);
-        Plan(InFolder(Folder::kPhotos, name));
-        if (thumbnails_) Plan(InFolder(Folder::kThumbnails, name));
-        Plan(InFolder(Folder::kPages, page));
-        Plan(InFolder(Folder::kPages, PageVocabulary::SlideShowTwin(page)));
+        RecordedPhotoFiles files{.copy = Before(Folder::kPhotos, name),
+                                 .photoPage = Before(Folder::kPages, page),
+                                 .slideShowPage = Before(Folder::kPages, PageVocabulary::SlideShowTwin(page))};
+        if (thumbnails_) files.thumbnail = Before(Folder::kThumbnails, name);
+        copyCurrent_.push_back(unchanged && UnchangedSinceRecorded(*files.copy, Folder::kPhotos, name));
+        thumbnailCurrent_.push_back(unchanged && thumbnails_ &&
+                                    UnchangedSinceRecorded(*files.thumbnail, Folder::kThumbnails, name));
+        // A copy or a thumbnail about to be made again stands for the photo no more.
+        if (!copyCurrent_.back()) files.copy = RecordedFile{.pending = true};
+        if (thumbnails_ && !thumbnailCurrent_.back()) files.thumbnail = RecordedFile{.pending = true};
+
         record_.photos.push_back({.source = std::move(source),
                                   .stamp = stamp.value_or(FileSystem::PhotoStamp{}),
                                   .name = name,
                                   .page = std::move(page),
                                   .caption = before ? before->caption : std::nullopt,
-                                  .title = before ? before->title : std::nullopt});
+                                  .title = before ? before->title : std::nullopt,
+                                  .files = std::move(files)});
+        recordAsBefore_ = recordAsBefore_ && photo.sequence < earlier_->photos.size() &&
+                          earlier_->photos[photo.sequence] == record_.photos.back();
     });
-    std::sort(planned_.begin(), planned_.end());
-    planned_.erase(std::unique(planned_.begin(), planned_.end()), planned_.end());
+    record_.IndexPhotos();
+    if (!earlier_) return;
+    recordAsBefore_ =
+        recordAsBefore_ && earlier_->photos.size() == record_.photos.size() && earlier_->files == record_.files;
+    earlier_->ForEachFile([this](const std::string& albumPath, const RecordedFile& file) {
+        if (!record_.File(albumPath)) leftovers_.emplace_back(albumPath, file);
+    });
+    earlier_.reset();
 }
 
 void AlbumWriter::RecordIntent()
 {
-    // A file the earlier record lists is the album's own already, whatever the run does to it;
-    // a new one is named as pending, so that a run killed part-way leaves nothing the next run
-    // takes for the user's.
-    AlbumRecord intent = earlier_.value_or(AlbumRecord{.settings = settings_});
-    bool anyNew = !earlier_;
-    for (const auto& path : planned_) {
-        if (intent.files.contains(path)) continue;
-        intent.files[path] = {.pending = true};
-        anyNew = true;
-    }
-    if (anyNew) AlbumRecordFile::Write(settings_.AlbumFolder(), intent);
+    // A new file is named as pending before it is written, so that a run killed part-way leaves
+    // nothing the next run takes for the user's; the earlier run's leftovers stay the album's own.
+    if (!namesNewFiles_) return;
+    for (const auto& [path, file] : leftovers_) record_.files.emplace(path, file);
+    AlbumRecordFile::Write(settings_.AlbumFolder(), record_);
+    for (const auto& leftover : leftovers_) record_.files.erase(leftover.first);
 }
 
 void AlbumWriter::LayOutFolders() const
@@ -224,7 +229,9 @@ void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
         const auto photo = PhotoOf(walked.sequence);
         thumbnailMade_.push_back(thumbnails_ && thumbnails_->Made(walked.sequence));
         if (copyCurrent_[walked.sequence]) copies_.Keep();
-        else copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name));
+        else
+            copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name),
+                         record_.photos[walked.sequence].files.copy);
         photoPages_.Write(photo, sections_.NeighboursOf(walked.sequence));
     });
     copies_.Finish();
@@ -256,9 +263,7 @@ void AlbumWriter::WriteAutorun()
 std::vector<std::string> AlbumWriter::RemoveLeftovers()
 {
     std::vector<std::string> kept;
-    if (!earlier_) return kept;
-    for (const auto& [path, file] : earlier_->files) {
-        if (std::binary_search(planned_.begin(), planned_.end(), path)) continue;
+    for (const auto& [path, file] : leftovers_) {
         const auto fullPath = FullPath(path);
         const auto stamp = FileSystem::StampOfOwnFile(fullPath);
         std::error_code error;
@@ -279,36 +284,47 @@ std::vector<std::string> AlbumWriter::RemoveLeftovers()
 
 void AlbumWriter::RecordAlbum()
 {
-    for (const auto& path : planned_) {
-        // A thumbnail that could not be made is not there.
-        const auto stamp = FileSystem::StampOfOwnFile(FullPath(path));
-        if (!stamp) continue;
-        const auto hash = files_.Hashes().find(path);
-        record_.files[path] = {
-            .stamp = *stamp, .contentHash = hash == files_.Hashes().end() ? std::nullopt : std::optional(hash->second)};
+    if (thumbnails_) {
+        // A thumbnail made is stamped as it is now; one that could not be made is not there.
+        for (auto& photo : record_.photos) {
+            auto& thumbnail = photo.files.thumbnail;
+            if (thumbnail->pending) {
+                const auto stamp = FileSystem::StampOfOwnFile(PathText::Join(thumbnailsFolder_, photo.name));
+                thumbnail = stamp ? std::optional(RecordedFile{.stamp = *stamp}) : std::nullopt;
+            }
+        }
     }
     // An album made again unchanged keeps its record as it is, the moment its photos were
     // stamped included; a photo copied again is stamped anew.
-    const bool allKept = std::ranges::all_of(copyCurrent_, [](bool current) { return current; });
-    if (allKept && earlier_ && earlier_->settings == record_.settings && earlier_->files == record_.files &&
-        earlier_->photos == record_.photos)
-        return;
+    if (recordAsBefore_ && leftovers_.empty() && !files_.WroteAny()) return;
     AlbumRecordFile::Write(settings_.AlbumFolder(), record_);
 }
 
-void AlbumWriter::Plan(std::string albumPath) { planned_.push_back(std::move(albumPath)); }
+void AlbumWriter::Plan(const std::string& albumPath) { record_.files.emplace(albumPath, Before(albumPath)); }
+
+RecordedFile AlbumWriter::Before(std::string_view folder, std::string_view name)
+{
+    if (!earlier_) return Before(std::string());
+    return Before(InFolder(folder, name));
+}
+
+RecordedFile AlbumWriter::Before(const std::string& albumPath)
+{
+    if (earlier_) {
+        if (const auto* file = earlier_->File(albumPath)) return *file;
+    }
+    namesNewFiles_ = true;
+    return {.pending = true};
+}
 
 std::string AlbumWriter::FullPath(std::string_view albumPath) const
 {
     return AlbumRecordFile::FullPath(settings_.AlbumFolder(), albumPath);
 }
 
-bool AlbumWriter::UnchangedSinceRecorded(const std::string& albumPath) const
+bool AlbumWriter::UnchangedSinceRecorded(const RecordedFile& file, std::string_view folder, std::string_view name) const
 {
-    if (!earlier_) return false;
-    const auto recorded = earlier_->files.find(albumPath);
-    if (recorded == earlier_->files.end() || recorded->second.pending) return false;
-    return FileSystem::StampOfOwnFile(FullPath(albumPath)) == recorded->second.stamp;
+    return !file.pending && FileSystem::StampOfOwnFile(FullPath(InFolder(folder, name))) == file.stamp;
 }
 
 AlbumPhoto AlbumWriter::PhotoOf(std::size_t sequence) const

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "generator/AlbumFiles.h"
@@ -41,7 +41,8 @@ public:
 
 private:
     // Names every photo in the album, numbers it in its section and tells whether its copy of
-    // an earlier run still stands for it; writes nothing.
+    // an earlier run still stands for it; lists every file the run writes in its record, and
+    // the earlier run's files it does not write as leftovers. Writes nothing.
     void RegisterSections(PhotoTreeWalk& walk);
     // Writes down in the record every file the run is about to write, before it writes any.
     void RecordIntent();
@@ -64,33 +65,43 @@ private:
     // Stamps every file written and writes the record.
     void RecordAlbum();
 
-    // A file of the album this run writes, by its path inside the album folder.
-    void Plan(std::string albumPath);
+    // A file of the album this run writes, by its path inside the album folder, other than a photo's own.
+    void Plan(const std::string& albumPath);
+    // What the file in the folder was before this run, by the earlier record: a file it doesn't
+    // list is pending, about to be written.
+    RecordedFile Before(std::string_view folder, std::string_view name);
+    RecordedFile Before(const std::string& albumPath);
     std::string FullPath(std::string_view albumPath) const;
     // Whether the file is the earlier run's own and unchanged since it was recorded.
-    bool UnchangedSinceRecorded(const std::string& albumPath) const;
+    bool UnchangedSinceRecorded(const RecordedFile& file, std::string_view folder, std::string_view name) const;
     AlbumPhoto PhotoOf(std::size_t sequence) const;
 
     const AlbumSettings& settings_;
     ProgressReporter& progress_;
     const std::string programFolder_;
-    const std::optional<AlbumRecord> earlier_;
+    std::optional<AlbumRecord> earlier_;  // let go of once the run's own record lists what it needs
     const bool rebuild_;
     const std::string photosFolder_;      // the album's copies of the photos
     const std::string thumbnailsFolder_;  // also when this album has no thumbnails
     AlbumNames names_;
     AlbumSections sections_;
     const PagePieces pieces_;
+    // What the album is and wrote, as this run goes: each file as it was before the run (as
+    // recorded, or pending) until the run writes it.
+    AlbumRecord record_;
     AlbumFiles files_;
     SectionPages sectionPages_;
     PhotoPages photoPages_;
-    AlbumRecord record_;
-    // The earlier run's photos by their source; the photos of this run by walk sequence.
-    std::unordered_map<std::string, const RecordedPhoto*> earlierPhotos_;
+    // The earlier run's files that this run does not write, with their paths.
+    std::vector<std::pair<std::string, RecordedFile>> leftovers_;
+    // Whether the record would name a file that the earlier record does not.
+    bool namesNewFiles_ = false;
+    // Whether the record, as it stands before anything is written, equals the earlier one.
+    bool recordAsBefore_ = false;
+    // The photos of this run by walk sequence.
     std::vector<bool> copyCurrent_;
     std::vector<bool> thumbnailCurrent_;
     std::vector<bool> thumbnailMade_;
-    std::vector<std::string> planned_;           // every file this run writes, inside the album folder
     std::optional<PhotoThumbnails> thumbnails_;  // when the album has small thumbnails
     PhotoCopies copies_;
 };

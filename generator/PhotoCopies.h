@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "generator/AlbumRecord.h"
 #include "generator/WorkerPool.h"
 
 namespace pictavelo {
@@ -15,7 +17,8 @@ class PhotoCopies {
 public:
     PhotoCopies();
 
-    void Copy(std::string source, std::string target);
+    // copy takes the copy's stamp once it is made; the caller leaves it alone until then.
+    void Copy(std::string source, std::string target, std::optional<RecordedFile>& copy);
     // The photo's copy of an earlier run stands: waits for the earlier photos' copies, as Copy does.
     void Keep();
     // Waits until every photo is copied.
@@ -25,6 +28,7 @@ private:
     struct Job {
         std::string source;
         std::string target;
+        std::optional<RecordedFile>* copy;
     };
 
     static void Make(const Job& job);

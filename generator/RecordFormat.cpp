@@ -1,7 +1,6 @@
 #include "generator/RecordFormat.h"
 
 #include <filesystem>
-#include <set>
 #include <system_error>
 #include <vector>
 
@@ -14,46 +13,106 @@ namespace pictavelo {
 
 namespace {
 
-// The parser keeps one of two members of the same name and drops the other unseen; a record
-// names each member once. A pass of its own over the text: the parser's callbacks would walk
-// every array of objects again at the end of each of its objects.
-class DuplicateMemberFinder : public nlohmann::json_sax<RecordJson> {
+// Builds the record's JSON as the text is read, but for the elements of one list of the
+// record's own, which are handed on one at a time. It also finds an object naming a member
+// twice, of which the parser proper would keep one and drop the other unseen.
+class RecordParser : public nlohmann::json_sax<RecordJson> {
 public:
-    bool null() override { return true; }
-    bool boolean(bool /*value*/) override { return true; }
-    bool number_integer(number_integer_t /*value*/) override { return true; }
-    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
-    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
-    bool string(string_t& /*value*/) override { return true; }
-    bool binary(binary_t& /*value*/) override { return true; }
+    RecordParser(std::string_view streamed, const RecordFormat::ElementTaker& take) : streamed_(streamed), take_(take)
+    {
+    }
+
+    bool null() override { return Value(nullptr); }
+    bool boolean(bool value) override { return Value(value); }
+    bool number_integer(number_integer_t value) override { return Value(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(value); }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return Value(value); }
+    bool string(string_t& value) override { return Value(std::move(value)); }
+    bool binary(binary_t& value) override { return Value(RecordJson::binary(std::move(value))); }
     bool start_object(std::size_t /*elements*/) override
     {
-        namesOfOpenObjects_.emplace_back();
+        open_.push_back(Place(RecordJson::object()));
         return true;
     }
     bool key(string_t& name) override
     {
-        if (!namesOfOpenObjects_.back().insert(name).second && !duplicate_) duplicate_ = name;
+        if (open_.back()->contains(name) && !duplicate_) duplicate_ = name;
+        key_ = std::move(name);
         return true;
     }
-    bool end_object() override
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t /*elements*/) override
     {
-        namesOfOpenObjects_.pop_back();
+        auto* array = Place(RecordJson::array());
+        if (open_.size() == 1 && !streamed_.empty() && key_ == streamed_) streamedList_ = array;
+        open_.push_back(array);
         return true;
     }
-    bool start_array(std::size_t /*elements*/) override { return true; }
-    bool end_array() override { return true; }
-    // The parse proper reports the error.
+    bool end_array() override { return Close(); }
     bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*error*/) override
+                     const nlohmann::detail::exception& error) override
     {
+        // Its text starts with the library's own tag: "[json.exception.parse_error.101] parse error at ...".
+        std::string_view cause = error.what();
+        if (const auto tagEnd = cause.find("] "); cause.starts_with('[') && tagEnd != cause.npos)
+            cause.remove_prefix(tagEnd + 2);
+        error_ = cause;
         return false;
     }
 
+    RecordJson& Root() { return root_; }
+    const std::optional<std::string>& Error() const { return error_; }
     const std::optional<std::string>& Duplicate() const { return duplicate_; }
 
 private:
-    std::vector<std::set<std::string>> namesOfOpenObjects_;
+    // Where a new value goes: the root, the end of the list open, or the member just named.
+    RecordJson* Place(RecordJson value)
+    {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        auto& parent = *open_.back();
+        if (&parent == streamedList_) {
+            element_ = std::move(value);
+            return &element_;
+        }
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        auto& member = parent[key_];
+        member = std::move(value);
+        return &member;
+    }
+    bool Value(RecordJson value)
+    {
+        if (Place(std::move(value)) == &element_) Take();
+        return true;
+    }
+    bool Close()
+    {
+        const auto* closed = open_.back();
+        open_.pop_back();
+        if (closed == streamedList_) streamedList_ = nullptr;
+        if (closed == &element_) Take();
+        return true;
+    }
+    void Take()
+    {
+        take_(element_, taken_++);
+        element_ = nullptr;
+    }
+
+    const std::string_view streamed_;
+    const RecordFormat::ElementTaker& take_;
+    RecordJson root_;
+    std::vector<RecordJson*> open_;  // the objects and lists being read, innermost last
+    std::string key_;                // the member being read
+    const RecordJson* streamedList_ = nullptr;
+    RecordJson element_;
+    std::size_t taken_ = 0;
+    std::optional<std::string> error_;
     std::optional<std::string> duplicate_;
 };
 
@@ -70,24 +129,18 @@ std::optional<std::string> ReadContent(const std::string& path)
 
 }  // namespace
 
-std::optional<RecordJson> RecordFormat::Read(const std::string& path) const
+std::optional<RecordJson> RecordFormat::Read(const std::string& path) const { return Read(path, {}, {}); }
+
+std::optional<RecordJson> RecordFormat::Read(const std::string& path, std::string_view streamed,
+                                             const ElementTaker& take) const
 {
     const auto content = ReadContent(path);
     if (!content) return std::nullopt;
-    RecordJson json;
-    try {
-        json = RecordJson::parse(*content);
-    } catch (const RecordJson::parse_error& error) {
-        // Its text starts with the library's own tag: "[json.exception.parse_error.101] parse error at ...".
-        std::string_view cause = error.what();
-        if (const auto tagEnd = cause.find("] "); cause.starts_with('[') && tagEnd != cause.npos)
-            cause.remove_prefix(tagEnd + 2);
-        Fault(path, "not JSON: " + std::string(cause));
-    }
-    DuplicateMemberFinder finder;
-    RecordJson::sax_parse(*content, &finder);
-    if (finder.Duplicate()) Fault(path, "an object has two members \"" + *finder.Duplicate() + "\"");
-    return json;
+    RecordParser parser(streamed, take);
+    RecordJson::sax_parse(*content, &parser);
+    if (parser.Error()) Fault(path, "not JSON: " + *parser.Error());
+    if (parser.Duplicate()) Fault(path, "an object has two members \"" + *parser.Duplicate() + "\"");
+    return std::move(parser.Root());
 }
 
 void RecordFormat::ReadHead(RecordMembers& members) const
@@ -109,10 +162,32 @@ RecordJson RecordFormat::Head() const
     return json;
 }
 
+// Replaced by renaming a new file over it: a link in its place is replaced, not followed.
 void RecordFormat::Write(const std::string& path, const RecordJson& record)
 {
-    // Replaced by renaming a new file over it: a link in its place is replaced, not followed.
     FileSystem::ReplaceFile(path, record.dump(2) + "\n");
+}
+
+void RecordFormat::Write(const std::string& path, const RecordJson& head, std::string_view streamed, std::size_t count,
+                         const std::function<RecordJson(std::size_t index)>& element)
+{
+    constexpr std::size_t kPieceSize = 1 << 16;
+    // The head's text without the end of its object ("\n}"), the list following its members.
+    auto headText = head.dump(2);
+    headText.resize(headText.size() - 2);
+    headText.append(",\n  ").append(RecordJson(streamed).dump()).append(": [");
+    FileSystem::ReplaceFile(path, [&](const auto& put) {
+        std::string piece = std::move(headText);
+        for (std::size_t index = 0; index < count; ++index) {
+            piece.append(index == 0 ? "\n    " : ",\n    ").append(element(index).dump());
+            if (piece.size() >= kPieceSize) {
+                put(piece);
+                piece.clear();
+            }
+        }
+        piece.append(count == 0 ? "]\n}\n" : "\n  ]\n}\n");
+        put(piece);
+    });
 }
 
 void RecordFormat::Fault(const std::string& path, const std::string& what) const

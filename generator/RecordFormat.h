@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ public:
     // The JSON of the file at path; nothing when there is no file. Throws FileError naming the
     // file and the cause when it can't be read or is no JSON, or names a member twice.
     std::optional<RecordJson> Read(const std::string& path) const;
+    // The same for a record too large to hold whole: each element of the list that the record's
+    // member streamed names is handed to take as it is read, with its place in the list, and
+    // not kept (the member is left an empty list). take may throw FileError.
+    using ElementTaker = std::function<void(const RecordJson& element, std::size_t index)>;
+    std::optional<RecordJson> Read(const std::string& path, std::string_view streamed, const ElementTaker& take) const;
     // Takes the format marker and the version of the record's own members; throws FileError
     // when the record is of another format or version.
     void ReadHead(RecordMembers& members) const;
@@ -38,6 +44,11 @@ public:
     // Writes the record into path whole or not at all; a link in its place is replaced, not
     // followed. Throws FileError.
     static void Write(const std::string& path, const RecordJson& record);
+    // The same for a record too large to hold whole: head's members, then the list named
+    // streamed, its count elements made by element one at a time as they are written, one to a
+    // line.
+    static void Write(const std::string& path, const RecordJson& head, std::string_view streamed, std::size_t count,
+                      const std::function<RecordJson(std::size_t index)>& element);
 
     // Throws FileError naming the file: it is no record of this format, for what.
     [[noreturn]] void Fault(const std::string& path, const std::string& what) const;

@@ -26,6 +26,12 @@ public:
     {
     }
 
+    // An element of a list read one at a time, where names its place ("photos[3]").
+    RecordValue(const RecordJson& json, std::string where, const std::string& path, const RecordFormat& format)
+        : json_(json), where_(std::move(where)), path_(path), format_(format)
+    {
+    }
+
     const RecordJson& GetJson() const { return json_; }
     const std::string& RecordFilePath() const { return path_; }
     const RecordFormat& Format() const { return format_; }
@@ -61,11 +67,6 @@ public:
     std::optional<RecordValue> Find(std::string_view name) const;
 
 private:
-    RecordValue(const RecordJson& json, std::string where, const std::string& path, const RecordFormat& format)
-        : json_(json), where_(std::move(where)), path_(path), format_(format)
-    {
-    }
-
     const RecordJson& json_;
     std::string where_;
     const std::string& path_;

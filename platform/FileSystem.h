@@ -18,12 +18,18 @@
 // nothing.
 namespace pictavelo::FileSystem {
 
-void WriteFile(const std::string& path, std::string_view content);
+struct FileStamp;
+
+// Gives the stamp of the file as written.
+FileStamp WriteFile(const std::string& path, std::string_view content);
 void AppendFile(const std::string& path, std::string_view content);
 // Writes the content into a new file beside path and renames it over path, so that a reader
 // or a crash midway finds the old file or the new one whole, never a part. The new file
 // keeps the permissions of the one it replaces.
 void ReplaceFile(const std::string& path, std::string_view content);
+// The same for content too large to hold whole: write hands each piece of it to put in turn.
+using PieceWriter = std::function<void(const std::function<void(std::string_view piece)>& put)>;
+void ReplaceFile(const std::string& path, const PieceWriter& write);
 
 // True when a file is there and marked read-only: its owner may not write it, or this user
 // may not.
@@ -45,8 +51,8 @@ void CloseAfterFailure(FileHandle file);
 // Copies source to target, replacing target; the copy keeps the source's modification time.
 // Only a regular file is read: anything else (a FIFO, a device) throws FileError naming it. A
 // source that already is the target (the same file reached through another path) is left
-// alone: copying it onto itself would empty it.
-void CopyFileReplacing(const std::string& source, const std::string& target);
+// alone: copying it onto itself would empty it. Gives the stamp of the copy as written.
+FileStamp CopyFileReplacing(const std::string& source, const std::string& target);
 
 // A regular file opened for reading as a C stream, which the caller closes with fclose; or,
 // when the file can't be read, the cause alone ("No such file or directory"), for the caller to

@@ -179,7 +179,7 @@ int OpenOwnFile(const std::string& path, int flags, struct stat& status)
 }
 
 // Writes content into the file, after what it holds with O_APPEND, else in its place.
-void Put(const std::string& path, std::string_view content, int flags)
+FileStamp Put(const std::string& path, std::string_view content, int flags)
 {
     struct stat status {};
     Descriptor file(OpenOwnFile(path, flags, status));
@@ -192,8 +192,10 @@ void Put(const std::string& path, std::string_view content, int flags)
     if ((flags & O_APPEND) == 0 && S_ISREG(status.st_mode) && status.st_size > off_t(content.size()) &&
         ::ftruncate(file.Get(), off_t(content.size())) != 0)
         Fail("Cannot write", path, errno);
+    if (::fstat(file.Get(), &status) != 0) Fail("Cannot write", path, errno);
     // Some file systems report a full disk only when the file is closed.
     if (!file.Close()) Fail("Cannot write", path, errno);
+    return FileStamp{std::uintmax_t(status.st_size), FileTime(status.st_mtim)};
 }
 
 // Makes a rename in the file's folder survive a power cut. The rename has happened already, so
@@ -251,11 +253,16 @@ void Close(FileHandle file, const std::string& path)
 
 void CloseAfterFailure(FileHandle file) { ::close(static_cast<int>(file)); }
 
-void WriteFile(const std::string& path, std::string_view content) { Put(path, content, 0); }
+FileStamp WriteFile(const std::string& path, std::string_view content) { return Put(path, content, 0); }
 
 void AppendFile(const std::string& path, std::string_view content) { Put(path, content, O_APPEND); }
 
 void ReplaceFile(const std::string& path, std::string_view content)
+{
+    ReplaceFile(path, [content](const auto& put) { put(content); });
+}
+
+void ReplaceFile(const std::string& path, const PieceWriter& write)
 {
     std::string temporary;
     Descriptor file(NewFileBeside(path, temporary));
@@ -264,7 +271,7 @@ void ReplaceFile(const std::string& path, std::string_view content)
         struct stat old {};
         if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(file.Get(), old.st_mode & 07777) != 0)
             Fail("Cannot write", path, errno);
-        WriteAll(file.Get(), content, path);
+        write([&](std::string_view piece) { WriteAll(file.Get(), piece, path); });
         if (::fsync(file.Get()) != 0 || !file.Close()) Fail("Cannot write", path, errno);
         if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("Cannot write", path, errno);
     } catch (const FileError&) {
@@ -281,7 +288,7 @@ bool IsReadOnly(const std::string& path)
     return (status.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-void CopyFileReplacing(const std::string& source, const std::string& target)
+FileStamp CopyFileReplacing(const std::string& source, const std::string& target)
 {
     Descriptor from(OpenWithoutWaiting(source));
     struct stat sourceStatus {};
@@ -293,14 +300,18 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     struct stat targetStatus {};
     Descriptor to(OpenForWriting(target, 0, targetStatus));
     if (to.Get() < 0) Fail("Cannot write", target, errno);
-    if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino) return;
+    if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
+        return FileStamp{std::uintmax_t(sourceStatus.st_size), FileTime(sourceStatus.st_mtim)};
     if (!MakeOwn(to, target, 0, targetStatus)) Fail("Cannot write", target, errno);
     if (targetStatus.st_size != 0 && ::ftruncate(to.Get(), 0) != 0) Fail("Cannot write", target, errno);
 
     if (!SendAll(to.Get(), from.Get(), sourceStatus.st_size)) Fail("Cannot copy \"" + source + "\" to", target, errno);
     const std::array<timespec, 2> times{{{0, UTIME_OMIT}, sourceStatus.st_mtim}};
-    if (::futimens(to.Get(), times.data()) != 0) Fail("Cannot write", target, errno);
+    // Read back: a file system with a coarser clock keeps a time of its own.
+    if (::futimens(to.Get(), times.data()) != 0 || ::fstat(to.Get(), &targetStatus) != 0)
+        Fail("Cannot write", target, errno);
     if (!to.Close()) Fail("Cannot write", target, errno);
+    return FileStamp{std::uintmax_t(targetStatus.st_size), FileTime(targetStatus.st_mtim)};
 }
 
 OpenedStream OpenForReading(const std::string& path)

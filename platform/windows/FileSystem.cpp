@@ -188,6 +188,14 @@ std::string WhyNotRegular(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
     return {};
 }
 
+// The stamp of a file just written and closed.
+FileStamp StampOfWrittenFile(const std::string& path)
+{
+    const auto stamp = StampOfOwnFile(path);
+    if (!stamp) Fail("Cannot write", path);
+    return *stamp;
+}
+
 // Writes content into the file, after what it holds with FILE_APPEND_DATA, else in its place.
 void Put(const std::string& path, std::string_view content, DWORD access)
 {
@@ -224,16 +232,26 @@ void Close(FileHandle file, const std::string& path)
 
 void CloseAfterFailure(FileHandle file) { ::CloseHandle(AsHandle(file)); }
 
-void WriteFile(const std::string& path, std::string_view content) { Put(path, content, GENERIC_WRITE); }
+// Stamped once closed: the system may set the file's time as it closes it.
+FileStamp WriteFile(const std::string& path, std::string_view content)
+{
+    Put(path, content, GENERIC_WRITE);
+    return StampOfWrittenFile(path);
+}
 
 void AppendFile(const std::string& path, std::string_view content) { Put(path, content, FILE_APPEND_DATA); }
 
 void ReplaceFile(const std::string& path, std::string_view content)
 {
+    ReplaceFile(path, [content](const auto& put) { put(content); });
+}
+
+void ReplaceFile(const std::string& path, const PieceWriter& write)
+{
     std::string temporary;
     Handle file(NewFileBeside(path, GENERIC_WRITE, temporary));
     try {
-        WriteAll(reinterpret_cast<FileHandle>(file.Get()), content, path);
+        write([&](std::string_view piece) { WriteAll(reinterpret_cast<FileHandle>(file.Get()), piece, path); });
         if (!::FlushFileBuffers(file.Get()) || !file.Close() || !RenameOver(temporary, path))
             Fail("Cannot write", path);
     } catch (const FileError&) {
@@ -248,7 +266,7 @@ bool IsReadOnly(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-void CopyFileReplacing(const std::string& source, const std::string& target)
+FileStamp CopyFileReplacing(const std::string& source, const std::string& target)
 {
     Handle from(OpenToRead(source));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
@@ -263,13 +281,14 @@ void CopyFileReplacing(const std::string& source, const std::string& target)
     if (!::GetFileInformationByHandle(to.Get(), &targetInfo)) Fail("Cannot write", target);
     if (targetInfo.dwVolumeSerialNumber == sourceInfo.dwVolumeSerialNumber &&
         targetInfo.nFileIndexHigh == sourceInfo.nFileIndexHigh && targetInfo.nFileIndexLow == sourceInfo.nFileIndexLow)
-        return;
+        return FileStamp{SizeOf(sourceInfo), FileTime(sourceInfo.ftLastWriteTime)};
     MakeOwn(to, target, GENERIC_WRITE, targetInfo);
     if (!::SetEndOfFile(to.Get())) Fail("Cannot write", target);
 
     CopyContent(from.Get(), to.Get(), source, target);
     if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
     if (!to.Close()) Fail("Cannot write", target);
+    return StampOfWrittenFile(target);
 }
 
 OpenedStream OpenForReading(const std::string& path)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,13 +55,23 @@ AlbumRecord FullRecord()
     record.files["Pages/Été.htm"] = {{0, 0}, 0x0000000000000001, true};
     record.files["Photos/Caf\xE9.jpg"] = {{UINTMAX_MAX, INT64_MAX}, std::nullopt, true};
     record.files["Thumbnails/Caf\xE9.jpg"] = {{7, INT64_MIN}, std::nullopt, false};
-    record.photos.push_back({"Caf\xE9/\xFF.jpg", {1, 2, 3, 4, 5}, "\xFF.jpg", "\xFF.htm", std::nullopt, std::nullopt});
+    record.photos.push_back({"Caf\xE9/\xFF.jpg",
+                             {1, 2, 3, 4, 5},
+                             "\xFF.jpg",
+                             "\xFF.htm",
+                             std::nullopt,
+                             std::nullopt,
+                             {.copy = RecordedFile{.pending = true}}});
     record.photos.push_back({"東京/夜景 1.jpg",
                              {UINTMAX_MAX, INT64_MIN, INT64_MAX, UINT64_MAX, UINT64_MAX},
                              "夜景 1.jpg",
                              "夜景 1.htm",
                              "Fish <&> chips 🐟\r\nsecond line",
-                             "Caf\xE9 at night"});
+                             "Caf\xE9 at night",
+                             {.copy = RecordedFile{{UINTMAX_MAX, INT64_MIN}, std::nullopt, false},
+                              .thumbnail = RecordedFile{{3, 4}, std::nullopt, false},
+                              .photoPage = RecordedFile{{5, 6}, 0xFFFFFFFFFFFFFFFF, false},
+                              .slideShowPage = RecordedFile{{7, 8}, 0, true}}});
     record.photos.push_back({"Beach.jpg", {}, "Beach.jpg", "Beach.htm", "", std::nullopt});
     return record;
 }
@@ -79,6 +90,30 @@ TEST(AlbumRecordFileTest, ARecordReadsBackAsItWasWritten)
     EXPECT_EQ(read->files, record.files);
     EXPECT_EQ(read->photos, record.photos);
     EXPECT_EQ(*read, record);
+}
+
+// A photo's own files are kept with the photo; the record finds each by its path in the album,
+// as it finds any other file, and lists them all.
+TEST(AlbumRecordFileTest, EveryFileTheRecordListsIsFoundByItsPath)
+{
+    auto record = FullRecord();
+    ASSERT_EQ(record.IndexPhotos(), std::nullopt);
+    std::map<std::string, RecordedFile> listed;
+    record.ForEachFile([&listed](const std::string& path, const RecordedFile& file) {
+        EXPECT_TRUE(listed.emplace(path, file).second) << path;
+    });
+    EXPECT_EQ(listed.size(), record.files.size() + 1 + 4);
+    for (const auto& [path, file] : listed) {
+        const auto* found = std::as_const(record).File(path);
+        ASSERT_NE(found, nullptr) << path;
+        EXPECT_EQ(*found, file) << path;
+    }
+    EXPECT_EQ(record.File("Pages/夜景 1$H.htm"), &*record.photos[1].files.slideShowPage);
+    EXPECT_EQ(record.File("Thumbnails/夜景 1.jpg"), &*record.photos[1].files.thumbnail);
+    for (const std::string_view unlisted : {"Photos/Beach.jpg", "Thumbnails/\xFF.jpg", "Pages/夜景 1$H$H.htm",
+                                            "Pages/夜景 1.jpg", "夜景 1.htm", "Sounds/夜景 1.jpg", "Photos"}) {
+        EXPECT_EQ(record.File(unlisted), nullptr) << unlisted;
+    }
 }
 
 // The record's form, which later versions must go on reading: readable, indented JSON.
@@ -100,7 +135,10 @@ TEST(AlbumRecordFileTest, TheRecordIsWrittenAsTheGoldenFileHasItAndReadFromIt)
                              "Caf\xE9.jpg",
                              "Caf\xE9.htm",
                              "Sun & sea\r\n<3",
-                             "Beach café"});
+                             "Beach café",
+                             {.copy = RecordedFile{{300, 10}, std::nullopt, false},
+                              .photoPage = RecordedFile{{2000, 14}, 0x00000000000000AB, false},
+                              .slideShowPage = RecordedFile{{2100, 15}, std::nullopt, true}}});
     record.photos.push_back({"Été.jpg", {400, 12, 13, 2049, 123457}, "Été.jpg", "Été.htm", std::nullopt, std::nullopt});
     TemporaryFolder album;
     AlbumRecordFile::Write(CoreText(album.Path()), record);
@@ -150,7 +188,8 @@ struct RecordText {
                                  {"path": "Pages/Beach.htm", "size": 1, "modified": 2, "pending": true}])";
     std::string_view photos = R"([{"source": "Trip/Beach.jpg",
                                    "stamp": {"size": 1, "modified": 2, "changed": 3, "device": 4, "identity": 5},
-                                   "name": "Beach.jpg", "page": "Beach.htm", "caption": "Sea", "title": "Beach"}])";
+                                   "name": "Beach.jpg", "page": "Beach.htm", "caption": "Sea", "title": "Beach",
+                                   "files": {"copy": {"size": 1, "modified": 2}}}])";
     std::string_view tail = "";
 
     std::string Text() const
@@ -168,7 +207,9 @@ std::string PhotoWith(std::string_view member, std::string_view value)
         {"source", R"("Beach.jpg")"},
         {"stamp", R"({"size": 1, "modified": 2, "changed": 3, "device": 4, "identity": 5})"},
         {"name", R"("Beach.jpg")"},
-        {"page", R"("Beach.htm")"}};
+        {"page", R"("Beach.htm")"},
+        {"files",
+         R"({"copy": {"size": 1, "modified": 2}, "photoPage": {"size": 3, "modified": 4, "hash": "0123456789abcdef"}})"}};
     const auto own = std::ranges::find(members, member, &std::pair<std::string_view, std::string_view>::first);
     if (own != members.end()) own->second = value;
     else members.emplace_back(member, value);
@@ -359,7 +400,33 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidRecordCase{"a title as null", RecordText{.photos = PhotoWith("title", "null")}.Text(),
                           kNot + "photos[0].title is neither a text nor"},
         InvalidRecordCase{"a photo member no record has", RecordText{.photos = PhotoWith("rating", "5")}.Text(),
-                          kNot + "photos[0] has a member \"rating\" that no album record has"}),
+                          kNot + "photos[0] has a member \"rating\" that no album record has"},
+        InvalidRecordCase{"a photo without its files",
+                          RecordText{.photos = R"([{"source": "Beach.jpg", "stamp": {"size": 1, "modified": 2,
+                                                    "changed": 3, "device": 4, "identity": 5}, "name": "Beach.jpg",
+                                                    "page": "Beach.htm"}])"}
+                              .Text(),
+                          kNot + "photos[0] has no member \"files\""},
+        InvalidRecordCase{"a photo's file of a kind no record has",
+                          RecordText{.photos = PhotoWith("files", R"({"poster": {"size": 1, "modified": 2}})")}.Text(),
+                          kNot + "photos[0].files has a member \"poster\" that no album record has"},
+        InvalidRecordCase{"a photo's copy without its time",
+                          RecordText{.photos = PhotoWith("files", R"({"copy": {"size": 1}})")}.Text(),
+                          kNot + "photos[0].files.copy has no member \"modified\""},
+        InvalidRecordCase{"a photo's page with a short hash",
+                          RecordText{.photos = PhotoWith("files", R"({"photoPage": {"size": 1, "modified": 2,
+                                                                                    "hash": "12"}})")}
+                              .Text(),
+                          kNot + "photos[0].files.photoPage.hash is not 16 lower-case hexadecimal digits"},
+        InvalidRecordCase{"two photos of one name",
+                          RecordText{.photos = R"([{"source": "A/Beach.jpg", "stamp": {"size": 1, "modified": 2,
+                                                    "changed": 3, "device": 4, "identity": 5}, "name": "Beach.jpg",
+                                                    "page": "Beach.htm", "files": {}},
+                                                   {"source": "B/Beach.jpg", "stamp": {"size": 1, "modified": 2,
+                                                    "changed": 3, "device": 4, "identity": 5}, "name": "Beach.jpg",
+                                                    "page": "Beach_1.htm", "files": {}}])"}
+                              .Text(),
+                          kNot + "photos[1] has the source, the name or the page of another photo"}),
     [](const testing::TestParamInfo<InvalidRecordCase>& info) {
         std::string name;
         for (const char c : info.param.description) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';

@@ -152,64 +152,6 @@ TEST_F(AlbumThumbnailsTest, AHardLinkedBackupIsLeftAsItWas)
     EXPECT_EQ(TimesBelow(backup), backupTimes);
 }
 
-// Past 2262, nanoseconds since 1970 no longer fit in 64 bits, the C++ library's file times
-// among them; a camera with its clock set wrong dates its photos there all the same.
-TEST_F(AlbumThumbnailsTest, APhotoDatedAfter2262GetsItsCopyAndThumbnail)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows counts file times in 100 nanoseconds since 1601, up to the year 30828";
-#else
-    const auto in2300 = std::chrono::sys_seconds(std::chrono::sys_days(std::chrono::year(2300) / 1 / 1));
-    const std::array<timespec, 2> times{{{0, UTIME_OMIT}, {in2300.time_since_epoch().count(), 0}}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, (Photos() / "1 Beach.jpg").c_str(), times.data(), 0), 0);
-
-    const auto result = Create(settings);
-    ASSERT_EQ(result.outcome, CreateAlbumResult::Outcome::Created) << result.message;
-    const auto copy = CoreText(Album() / Folder::kPhotos / "1 Beach.jpg");
-    EXPECT_EQ(ReadFile(copy), ReadFile(Photos() / "1 Beach.jpg"));
-    EXPECT_EQ(FileSystem::StampOf(copy), FileSystem::StampOf(CoreText(Photos() / "1 Beach.jpg")));
-    EXPECT_TRUE(ReadFile(ThumbnailOf("1 Beach.jpg")).starts_with("\xFF\xD8"));
-
-    // Made again, the album finds both current.
-    const auto thumbnail = CoreText(ThumbnailOf("1 Beach.jpg"));
-    const auto made = FileSystem::StampOfOwnFile(thumbnail);
-    ASSERT_TRUE(made);
-    WriteFile(thumbnail, "kept");
-    FileSystem::SetModificationTime(thumbnail, made->modified);
-    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
-    EXPECT_EQ(ReadFile(thumbnail), "kept");
-#endif
-}
-
-// A backup made with hard links ("cp -al") shares the album's files: the album made again
-// writes files of its own and leaves the backup's as they were, down to their times.
-TEST_F(AlbumThumbnailsTest, AHardLinkedBackupIsLeftAsItWas)
-{
-    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
-    const auto backup = temp.Path() / "backup";
-    for (const auto& entry : fs::recursive_directory_iterator(Album())) {
-        const auto name = backup / entry.path().lexically_relative(Album());
-        if (entry.is_directory()) fs::create_directories(name);
-        else fs::create_hard_link(entry.path(), name);
-    }
-    const auto TimesBelow = [](const fs::path& folder) {
-        std::map<fs::path, fs::file_time_type> times;
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (entry.is_regular_file()) times[entry.path()] = entry.last_write_time();
-        return times;
-    };
-    const auto backupTree = TreeContents(backup);
-    const auto backupTimes = TimesBelow(backup);
-
-    WriteFile(Photos() / "2 Pier.jpg", ReadFile(Photos() / "2 Pier.jpg") + "and more");
-    settings.AlbumTitle = "Our Trip";
-    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
-    EXPECT_EQ(ReadFile(Album() / Folder::kPhotos / "2 Pier.jpg"), ReadFile(Photos() / "2 Pier.jpg"));
-    EXPECT_NE(ReadFile(Album() / "album.htm"), backupTree.at("album.htm"));
-    EXPECT_EQ(TreeContents(backup), backupTree);
-    EXPECT_EQ(TimesBelow(backup), backupTimes);
-}
-
 TEST_F(AlbumThumbnailsTest, APhotoThatNoLongerDecodesLosesItsThumbnail)
 {
     ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);

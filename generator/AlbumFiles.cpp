@@ -48,7 +48,7 @@ void AlbumFiles::Copy(const std::string& source, const std::string& albumPath)
     const auto hash = ContentHash(ContentOf(source));
     auto& file = Entry(albumPath);
     if (Holds(file, albumPath, hash)) return;
-    file = {.stamp = FileSystem::CopyFileReplacing(source, AlbumRecordFile::FullPath(albumFolder_, albumPath)),
+    file = {.stamp = FileSystem::CopyFileReplacing(source, AlbumRecordFile::FullPath(albumFolder_, albumPath)).copy,
             .contentHash = hash};
     wroteAny_ = true;
 }

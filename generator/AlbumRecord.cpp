@@ -7,6 +7,7 @@
 #include "generator/PageVocabulary.h"
 #include "generator/RecordFields.h"
 #include "generator/RecordFormat.h"
+#include "generator/RecordLine.h"
 #include "generator/RecordMembers.h"
 #include "generator/RecordValue.h"
 #include "platform/PathText.h"
@@ -79,38 +80,36 @@ RecordJson FileJson(const std::string& path, const RecordedFile& file)
     return json;
 }
 
-RecordJson PhotoFilesJson(const RecordedPhotoFiles& files)
+// A photo is written as a line of text of its own: an album has many.
+void AddPhotoLine(const RecordedPhoto& photo, std::string& text)
 {
-    RecordJson json = RecordJson::object();
-    const auto add = [&json](std::string_view kind, const std::optional<RecordedFile>& file) {
-        if (!file) return;
-        auto& member = json[std::string(kind)] = RecordJson::object();
-        AddFileMembers(member, *file);
-    };
-    add("copy", files.copy);
-    add("thumbnail", files.thumbnail);
-    add("photoPage", files.photoPage);
-    add("slideShowPage", files.slideShowPage);
-    return json;
-}
-
-RecordJson PhotoJson(const RecordedPhoto& photo)
-{
-    RecordJson stamp = RecordJson::object();
-    stamp["size"] = photo.stamp.size;
-    stamp["modified"] = photo.stamp.modified;
-    stamp["changed"] = photo.stamp.changed;
-    stamp["device"] = photo.stamp.device;
-    stamp["identity"] = photo.stamp.identity;
-    RecordJson json = RecordJson::object();
-    json["source"] = RecordFields::OfText(photo.source);
-    json["stamp"] = std::move(stamp);
-    json["name"] = RecordFields::OfText(photo.name);
-    json["page"] = RecordFields::OfText(photo.page);
-    if (photo.caption) json["caption"] = RecordFields::OfText(*photo.caption);
-    if (photo.title) json["title"] = RecordFields::OfText(*photo.title);
-    json["files"] = PhotoFilesJson(photo.files);
-    return json;
+    RecordLine line(text);
+    line.Text("source", photo.source)
+        .Object("stamp")
+        .Number("size", std::uint64_t(photo.stamp.size))
+        .Number("modified", photo.stamp.modified)
+        .Number("changed", photo.stamp.changed)
+        .Number("device", photo.stamp.device)
+        .Number("identity", photo.stamp.identity)
+        .End()
+        .Text("name", photo.name)
+        .Text("page", photo.page);
+    if (photo.caption) line.Text("caption", *photo.caption);
+    if (photo.title) line.Text("title", *photo.title);
+    line.Object("files");
+    const auto& files = photo.files;
+    for (const auto& [kind, file] :
+         {std::pair{"copy", &files.copy}, std::pair{"thumbnail", &files.thumbnail},
+          std::pair{"photoPage", &files.photoPage}, std::pair{"slideShowPage", &files.slideShowPage}}) {
+        if (!*file) continue;
+        line.Object(kind)
+            .Number("size", std::uint64_t((*file)->stamp.size))
+            .Number("modified", (*file)->stamp.modified);
+        if ((*file)->contentHash) line.Hash("hash", *(*file)->contentHash);
+        if ((*file)->pending) line.Switch("pending", true);
+        line.End();
+    }
+    line.End().End();
 }
 
 // All but the photos, which follow it one at a time.
@@ -359,7 +358,7 @@ std::optional<AlbumRecord> Read(const std::string& albumFolder)
 void Write(const std::string& albumFolder, const AlbumRecord& record)
 {
     RecordFormat::Write(RecordPath(albumFolder), RecordHead(record), "photos", record.photos.size(),
-                        [&record](std::size_t index) { return PhotoJson(record.photos[index]); });
+                        [&record](std::size_t index, std::string& text) { AddPhotoLine(record.photos[index], text); });
 }
 
 std::string InFolder(std::string_view folder, std::string_view name)

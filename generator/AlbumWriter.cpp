@@ -139,8 +139,9 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
         auto source = photo.path.substr(std::min(photo.path.size(), photosFolder.size()));
         source.erase(0, source.find_first_not_of(PathText::kSeparator));
         std::replace(source.begin(), source.end(), PathText::kSeparator, '/');
-        const auto stamp = FileSystem::PhotoStampOf(photo.path);
         const RecordedPhoto* before = earlier_ ? earlier_->PhotoFrom(source) : nullptr;
+        // A photo copied now is stamped as it is copied.
+        const auto stamp = before ? FileSystem::PhotoStampOf(photo.path) : std::nullopt;
         const bool unchanged = !rebuild_ && before && stamp && before->stamp == *stamp && before->name == name &&
                                earlier_->stampedAt - stamp->modified >= kRacyWindow;
 
@@ -231,7 +232,7 @@ void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
         if (copyCurrent_[walked.sequence]) copies_.Keep();
         else
             copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name),
-                         record_.photos[walked.sequence].files.copy);
+                         record_.photos[walked.sequence]);
         photoPages_.Write(photo, sections_.NeighboursOf(walked.sequence));
     });
     copies_.Finish();

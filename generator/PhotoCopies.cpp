@@ -10,11 +10,11 @@ namespace pictavelo {
 
 PhotoCopies::PhotoCopies() : copies_(1, Make) {}
 
-void PhotoCopies::Copy(std::string source, std::string target, std::optional<RecordedFile>& copy)
+void PhotoCopies::Copy(std::string source, std::string target, RecordedPhoto& photo)
 {
     // The photo's pages come next, and by then every earlier photo must be in the album. A photo
     // to copy is queued first, so the worker goes on to it without a pause.
-    copies_.WaitFor(copies_.Add({std::move(source), std::move(target), &copy}));
+    copies_.WaitFor(copies_.Add({std::move(source), std::move(target), &photo}));
 }
 
 // Told here rather than by the worker: an album made again would otherwise hand every
@@ -26,7 +26,9 @@ void PhotoCopies::Finish() { copies_.WaitForAll(); }
 void PhotoCopies::Make(const Job& job)
 {
     try {
-        *job.copy = RecordedFile{.stamp = FileSystem::CopyFileReplacing(job.source, job.target)};
+        const auto copied = FileSystem::CopyFileReplacing(job.source, job.target);
+        job.photo->stamp = copied.source;
+        job.photo->files.copy = RecordedFile{.stamp = copied.copy};
     } catch (const FileError& failure) {
         // The failure's own file, not the photo: the album's side may be the one at fault.
         throw FileError("The photo \"" + job.source + "\" could not be copied.\r\n" + failure.what(), failure.Path());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "generator/AlbumRecord.h"
@@ -17,8 +16,9 @@ class PhotoCopies {
 public:
     PhotoCopies();
 
-    // copy takes the copy's stamp once it is made; the caller leaves it alone until then.
-    void Copy(std::string source, std::string target, std::optional<RecordedFile>& copy);
+    // The photo's record takes the stamp of the photo as it was copied and of its copy, once
+    // made; the caller leaves those two alone until then.
+    void Copy(std::string source, std::string target, RecordedPhoto& photo);
     // The photo's copy of an earlier run stands: waits for the earlier photos' copies, as Copy does.
     void Keep();
     // Waits until every photo is copied.
@@ -28,7 +28,7 @@ private:
     struct Job {
         std::string source;
         std::string target;
-        std::optional<RecordedFile>* copy;
+        RecordedPhoto* photo;
     };
 
     static void Make(const Job& job);

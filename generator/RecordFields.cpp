@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
+}  // namespace
+
 bool IsUtf8(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
@@ -17,6 +19,8 @@ bool IsUtf8(std::string_view text)
     }
     return true;
 }
+
+namespace {
 
 std::string Hex(std::string_view bytes)
 {

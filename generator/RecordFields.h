@@ -20,6 +20,8 @@ namespace RecordFields {
 // JSON holds UTF-8 alone; a text of other bytes (a file name in Latin-1 on Linux) is kept as
 // its bytes in lower-case hexadecimal: {"bytes": "436166e9"}.
 RecordJson OfText(const std::string& text);
+// Whether the text is UTF-8, which OfText keeps as it is.
+bool IsUtf8(std::string_view text);
 // The text that OfText kept; nothing when the value is neither form.
 std::optional<std::string> TextOf(const RecordJson& json);
 

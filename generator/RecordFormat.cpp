@@ -169,7 +169,7 @@ void RecordFormat::Write(const std::string& path, const RecordJson& record)
 }
 
 void RecordFormat::Write(const std::string& path, const RecordJson& head, std::string_view streamed, std::size_t count,
-                         const std::function<RecordJson(std::size_t index)>& element)
+                         const ElementWriter& element)
 {
     constexpr std::size_t kPieceSize = 1 << 16;
     // The head's text without the end of its object ("\n}"), the list following its members.
@@ -179,7 +179,8 @@ void RecordFormat::Write(const std::string& path, const RecordJson& head, std::s
     FileSystem::ReplaceFile(path, [&](const auto& put) {
         std::string piece = std::move(headText);
         for (std::size_t index = 0; index < count; ++index) {
-            piece.append(index == 0 ? "\n    " : ",\n    ").append(element(index).dump());
+            piece.append(index == 0 ? "\n    " : ",\n    ");
+            element(index, piece);
             if (piece.size() >= kPieceSize) {
                 put(piece);
                 piece.clear();

@@ -45,10 +45,11 @@ public:
     // followed. Throws FileError.
     static void Write(const std::string& path, const RecordJson& record);
     // The same for a record too large to hold whole: head's members, then the list named
-    // streamed, its count elements made by element one at a time as they are written, one to a
-    // line.
+    // streamed, its count elements one to a line, each appended to text by element as it is
+    // written (RecordLine).
+    using ElementWriter = std::function<void(std::size_t index, std::string& text)>;
     static void Write(const std::string& path, const RecordJson& head, std::string_view streamed, std::size_t count,
-                      const std::function<RecordJson(std::size_t index)>& element);
+                      const ElementWriter& element);
 
     // Throws FileError naming the file: it is no record of this format, for what.
     [[noreturn]] void Fault(const std::string& path, const std::string& what) const;

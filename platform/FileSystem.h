@@ -19,6 +19,7 @@
 namespace pictavelo::FileSystem {
 
 struct FileStamp;
+struct CopiedFile;
 
 // Gives the stamp of the file as written.
 FileStamp WriteFile(const std::string& path, std::string_view content);
@@ -51,8 +52,8 @@ void CloseAfterFailure(FileHandle file);
 // Copies source to target, replacing target; the copy keeps the source's modification time.
 // Only a regular file is read: anything else (a FIFO, a device) throws FileError naming it. A
 // source that already is the target (the same file reached through another path) is left
-// alone: copying it onto itself would empty it. Gives the stamp of the copy as written.
-FileStamp CopyFileReplacing(const std::string& source, const std::string& target);
+// alone: copying it onto itself would empty it.
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target);
 
 // A regular file opened for reading as a C stream, which the caller closes with fclose; or,
 // when the file can't be read, the cause alone ("No such file or directory"), for the caller to
@@ -88,6 +89,11 @@ struct PhotoStamp {
     std::uint64_t device = 0;
     std::uint64_t identity = 0;  // the inode on POSIX, the file index on Windows
     bool operator==(const PhotoStamp&) const = default;
+};
+// What CopyFileReplacing copied: the source as it was read, the copy as it was written.
+struct CopiedFile {
+    PhotoStamp source;
+    FileStamp copy;
 };
 // The photo stamp of the regular file that path leads to, through links; nothing when there is none.
 std::optional<PhotoStamp> PhotoStampOf(const std::string& path);

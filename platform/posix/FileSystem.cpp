@@ -218,6 +218,12 @@ std::string WhyNotRegular(int descriptor, struct stat& status)
     return {};
 }
 
+PhotoStamp PhotoStampOfStatus(const struct stat& status)
+{
+    return PhotoStamp{std::uintmax_t(status.st_size), FileTime(status.st_mtim), FileTime(status.st_ctim),
+                      std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+}
+
 std::optional<FileStamp> StampOfStatus(const struct stat& status)
 {
     if (!S_ISREG(status.st_mode)) return std::nullopt;
@@ -288,7 +294,7 @@ bool IsReadOnly(const std::string& path)
     return (status.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-FileStamp CopyFileReplacing(const std::string& source, const std::string& target)
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target)
 {
     Descriptor from(OpenWithoutWaiting(source));
     struct stat sourceStatus {};
@@ -301,7 +307,7 @@ FileStamp CopyFileReplacing(const std::string& source, const std::string& target
     Descriptor to(OpenForWriting(target, 0, targetStatus));
     if (to.Get() < 0) Fail("Cannot write", target, errno);
     if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
-        return FileStamp{std::uintmax_t(sourceStatus.st_size), FileTime(sourceStatus.st_mtim)};
+        return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(sourceStatus)};
     if (!MakeOwn(to, target, 0, targetStatus)) Fail("Cannot write", target, errno);
     if (targetStatus.st_size != 0 && ::ftruncate(to.Get(), 0) != 0) Fail("Cannot write", target, errno);
 
@@ -311,7 +317,7 @@ FileStamp CopyFileReplacing(const std::string& source, const std::string& target
     if (::futimens(to.Get(), times.data()) != 0 || ::fstat(to.Get(), &targetStatus) != 0)
         Fail("Cannot write", target, errno);
     if (!to.Close()) Fail("Cannot write", target, errno);
-    return FileStamp{std::uintmax_t(targetStatus.st_size), FileTime(targetStatus.st_mtim)};
+    return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(targetStatus)};
 }
 
 OpenedStream OpenForReading(const std::string& path)
@@ -343,8 +349,7 @@ std::optional<PhotoStamp> PhotoStampOf(const std::string& path)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return PhotoStamp{std::uintmax_t(status.st_size), FileTime(status.st_mtim), FileTime(status.st_ctim),
-                      std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+    return PhotoStampOfStatus(status);
 }
 
 std::int64_t FileTimeNow()

@@ -188,6 +188,20 @@ std::string WhyNotRegular(HANDLE file, BY_HANDLE_FILE_INFORMATION& info)
     return {};
 }
 
+PhotoStamp PhotoStampOfInformation(const BY_HANDLE_FILE_INFORMATION& info, const FILE_BASIC_INFO& basic)
+{
+    return PhotoStamp{SizeOf(info), FileTime(info.ftLastWriteTime), std::int64_t(basic.ChangeTime.QuadPart),
+                      info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+// The photo stamp of the file open as file, whose information info holds; throws FileError naming path.
+PhotoStamp PhotoStampOfHandle(HANDLE file, const BY_HANDLE_FILE_INFORMATION& info, const std::string& path)
+{
+    FILE_BASIC_INFO basic{};
+    if (!::GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) Fail("Cannot read", path);
+    return PhotoStampOfInformation(info, basic);
+}
+
 // The stamp of a file just written and closed.
 FileStamp StampOfWrittenFile(const std::string& path)
 {
@@ -266,7 +280,7 @@ bool IsReadOnly(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-FileStamp CopyFileReplacing(const std::string& source, const std::string& target)
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target)
 {
     Handle from(OpenToRead(source));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
@@ -281,14 +295,14 @@ FileStamp CopyFileReplacing(const std::string& source, const std::string& target
     if (!::GetFileInformationByHandle(to.Get(), &targetInfo)) Fail("Cannot write", target);
     if (targetInfo.dwVolumeSerialNumber == sourceInfo.dwVolumeSerialNumber &&
         targetInfo.nFileIndexHigh == sourceInfo.nFileIndexHigh && targetInfo.nFileIndexLow == sourceInfo.nFileIndexLow)
-        return FileStamp{SizeOf(sourceInfo), FileTime(sourceInfo.ftLastWriteTime)};
+        return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target)};
     MakeOwn(to, target, GENERIC_WRITE, targetInfo);
     if (!::SetEndOfFile(to.Get())) Fail("Cannot write", target);
 
     CopyContent(from.Get(), to.Get(), source, target);
     if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
     if (!to.Close()) Fail("Cannot write", target);
-    return StampOfWrittenFile(target);
+    return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target)};
 }
 
 OpenedStream OpenForReading(const std::string& path)
@@ -325,8 +339,7 @@ std::optional<PhotoStamp> PhotoStampOf(const std::string& path)
     if (!RegularFileInformation(file.Get(), info) ||
         !::GetFileInformationByHandleEx(file.Get(), FileBasicInfo, &basic, sizeof basic))
         return std::nullopt;
-    return PhotoStamp{SizeOf(info), FileTime(info.ftLastWriteTime), std::int64_t(basic.ChangeTime.QuadPart),
-                      info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    return PhotoStampOfInformation(info, basic);
 }
 
 std::int64_t FileTimeNow()

@@ -35,8 +35,12 @@ AlbumFiles::AlbumFiles(std::string albumFolder, AlbumRecord& record)
 
 void AlbumFiles::Write(const std::string& albumPath, std::string_view text)
 {
+    Write(albumPath, text, Entry(albumPath));
+}
+
+void AlbumFiles::Write(const std::string& albumPath, std::string_view text, RecordedFile& file)
+{
     const auto hash = ContentHash(text);
-    auto& file = Entry(albumPath);
     if (Holds(file, albumPath, hash)) return;
     file = {.stamp = FileSystem::WriteFile(AlbumRecordFile::FullPath(albumFolder_, albumPath), text),
             .contentHash = hash};

@@ -20,6 +20,8 @@ public:
 
     // Writes the text into the file unless it holds it already; throws FileError.
     void Write(const std::string& albumPath, std::string_view text);
+    // The same for a file whose entry in the record is known already.
+    void Write(const std::string& albumPath, std::string_view text, RecordedFile& entry);
     // Copies the file into the album unless the copy there holds its content already; throws FileError.
     void Copy(const std::string& source, const std::string& albumPath);
 

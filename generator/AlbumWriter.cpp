@@ -146,10 +146,14 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
                                earlier_->stampedAt - stamp->modified >= kRacyWindow;
 
         auto page = PageVocabulary::PhotoPageName(name);
-        RecordedPhotoFiles files{.copy = Before(Folder::kPhotos, name),
-                                 .photoPage = Before(Folder::kPages, page),
-                                 .slideShowPage = Before(Folder::kPages, PageVocabulary::SlideShowTwin(page))};
-        if (thumbnails_) files.thumbnail = Before(Folder::kThumbnails, name);
+        const bool samePlace = before && before->name == name && before->page == page;
+        RecordedPhotoFiles files = samePlace ? before->files : RecordedPhotoFiles{};
+        if (!samePlace || !files.copy) files.copy = Before(Folder::kPhotos, name);
+        if (!samePlace || !files.photoPage) files.photoPage = Before(Folder::kPages, page);
+        if (!samePlace || !files.slideShowPage)
+            files.slideShowPage = Before(Folder::kPages, PageVocabulary::SlideShowTwin(page));
+        if (!thumbnails_) files.thumbnail.reset();
+        else if (!samePlace || !files.thumbnail) files.thumbnail = Before(Folder::kThumbnails, name);
         copyCurrent_.push_back(unchanged && UnchangedSinceRecorded(*files.copy, Folder::kPhotos, name));
         thumbnailCurrent_.push_back(unchanged && thumbnails_ &&
                                     UnchangedSinceRecorded(*files.thumbnail, Folder::kThumbnails, name));
@@ -171,10 +175,31 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
     if (!earlier_) return;
     recordAsBefore_ =
         recordAsBefore_ && earlier_->photos.size() == record_.photos.size() && earlier_->files == record_.files;
-    earlier_->ForEachFile([this](const std::string& albumPath, const RecordedFile& file) {
-        if (!record_.File(albumPath)) leftovers_.emplace_back(albumPath, file);
-    });
+    FindLeftovers();
     earlier_.reset();
+}
+
+void AlbumWriter::FindLeftovers()
+{
+    const auto leftover = [this](std::string albumPath, const RecordedFile& file) {
+        if (!record_.File(albumPath)) leftovers_.emplace_back(std::move(albumPath), file);
+    };
+    for (const auto& [path, file] : earlier_->files) leftover(path, file);
+    for (const auto& photo : earlier_->photos) {
+        // Most photos keep their names, and their files are this run's too: known without a
+        // search by path.
+        const auto* now = record_.PhotoNamed(photo.name);
+        const bool samePage = now && now->page == photo.page;
+        const auto check = [&](std::optional<RecordedFile> RecordedPhotoFiles::*kind, bool samePath,
+                               std::string_view folder, std::string_view name) {
+            const auto& file = photo.files.*kind;
+            if (file && !(samePath && (now->files.*kind).has_value())) leftover(InFolder(folder, name), *file);
+        };
+        check(&RecordedPhotoFiles::copy, now != nullptr, Folder::kPhotos, photo.name);
+        check(&RecordedPhotoFiles::thumbnail, now != nullptr, Folder::kThumbnails, photo.name);
+        check(&RecordedPhotoFiles::photoPage, samePage, Folder::kPages, photo.page);
+        check(&RecordedPhotoFiles::slideShowPage, samePage, Folder::kPages, PageVocabulary::SlideShowTwin(photo.page));
+    }
 }
 
 void AlbumWriter::RecordIntent()
@@ -230,10 +255,8 @@ void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
         const auto photo = PhotoOf(walked.sequence);
         thumbnailMade_.push_back(thumbnails_ && thumbnails_->Made(walked.sequence));
         if (copyCurrent_[walked.sequence]) copies_.Keep();
-        else
-            copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name),
-                         record_.photos[walked.sequence]);
-        photoPages_.Write(photo, sections_.NeighboursOf(walked.sequence));
+        else copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name), record_.photos[walked.sequence]);
+        photoPages_.Write(photo, sections_.NeighboursOf(walked.sequence), record_.photos[walked.sequence].files);
     });
     copies_.Finish();
 }

@@ -44,6 +44,8 @@ private:
     // an earlier run still stands for it; lists every file the run writes in its record, and
     // the earlier run's files it does not write as leftovers. Writes nothing.
     void RegisterSections(PhotoTreeWalk& walk);
+    // Lists the earlier run's files that this run does not write.
+    void FindLeftovers();
     // Writes down in the record every file the run is about to write, before it writes any.
     void RecordIntent();
     // The album folder's own folders, made where missing.

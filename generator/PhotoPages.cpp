@@ -44,7 +44,8 @@ std::string CaptionMarkup(std::string_view caption)
 
 PhotoPages::PhotoPages(const PagePieces& pieces, AlbumFiles& files) : pieces_(pieces), files_(files) {}
 
-void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours& neighbours)
+void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours& neighbours,
+                       RecordedPhotoFiles& recorded)
 {
     const auto photoPage = PageVocabulary::PhotoPageName(photo.name);
     const auto home = pieces_.HomeLink();
@@ -68,7 +69,7 @@ void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours&
     pieces_.PageHead(page_, {.pageType = PageVocabulary::PageType::kPhoto, .resizeAllowance = 260});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(photo);
-    files_.Write(AlbumRecordFile::InFolder(Folder::kPages, photoPage), page_.Text());
+    files_.Write(AlbumRecordFile::InFolder(Folder::kPages, photoPage), page_.Text(), *recorded.photoPage);
 
     auto& startButton = buttons[buttons.size() - 2];
     startButton = {HtmlEncoding::Link(photoPage), Attribute::Spaced, Label::kStopSlideShow, IconLink(Icon::kStop)};
@@ -81,7 +82,8 @@ void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours&
                       .resizeAllowance = 260});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(photo);
-    files_.Write(AlbumRecordFile::InFolder(Folder::kPages, SlideShowTwin(photoPage)), page_.Text());
+    files_.Write(AlbumRecordFile::InFolder(Folder::kPages, SlideShowTwin(photoPage)), page_.Text(),
+                 *recorded.slideShowPage);
 }
 
 void PhotoPages::WriteBody(const AlbumPhoto& photo)

@@ -16,7 +16,8 @@ class PhotoPages {
 public:
     PhotoPages(const PagePieces& pieces, AlbumFiles& files);
 
-    void Write(const AlbumPhoto& photo, const AlbumSections::Neighbours& neighbours);
+    // recorded holds the entries of both pages in the album's record.
+    void Write(const AlbumPhoto& photo, const AlbumSections::Neighbours& neighbours, RecordedPhotoFiles& recorded);
 
 private:
     void WriteBody(const AlbumPhoto& photo);

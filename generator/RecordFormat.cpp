@@ -1,6 +1,10 @@
 #include "generator/RecordFormat.h"
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -116,16 +120,46 @@ private:
     std::optional<std::string> duplicate_;
 };
 
-// The file's bytes; nothing when there is no file.
-std::optional<std::string> ReadContent(const std::string& path)
-{
-    std::error_code unknown;
-    if (std::filesystem::status(NativePath::FromUtf8(path), unknown).type() == std::filesystem::file_type::not_found)
-        return std::nullopt;
-    std::string content;
-    FileSystem::ReadInPieces(path, [&content](std::string_view piece) { content += piece; });
-    return content;
-}
+// The characters of an open file, for the parser, which takes one at a time: read a piece at a
+// time, so that a record of many photos is never held whole. An iterator with no file is the end.
+class FileCharacters {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    FileCharacters() = default;
+    explicit FileCharacters(std::FILE* stream) : pieces_(std::make_shared<Pieces>(stream)) { pieces_->Next(); }
+
+    reference operator*() const { return pieces_->piece[pieces_->at]; }
+    FileCharacters& operator++()
+    {
+        if (++pieces_->at == pieces_->length) pieces_->Next();
+        return *this;
+    }
+    void operator++(int) { ++*this; }
+    bool operator==(const FileCharacters& other) const { return AtEnd() == other.AtEnd(); }
+
+private:
+    struct Pieces {
+        explicit Pieces(std::FILE* file) : stream(file) {}
+        void Next()
+        {
+            at = 0;
+            length = std::fread(piece.data(), 1, piece.size(), stream);
+        }
+        std::FILE* stream;
+        std::array<char, 1 << 16> piece{};
+        std::size_t at = 0;
+        std::size_t length = 0;
+    };
+
+    bool AtEnd() const { return !pieces_ || pieces_->length == 0; }
+
+    std::shared_ptr<Pieces> pieces_;
+};
 
 }  // namespace
 
@@ -134,10 +168,15 @@ std::optional<RecordJson> RecordFormat::Read(const std::string& path) const { re
 std::optional<RecordJson> RecordFormat::Read(const std::string& path, std::string_view streamed,
                                              const ElementTaker& take) const
 {
-    const auto content = ReadContent(path);
-    if (!content) return std::nullopt;
+    std::error_code unknown;
+    if (std::filesystem::status(NativePath::FromUtf8(path), unknown).type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    const auto opened = FileSystem::OpenForReading(path);
+    if (opened.stream == nullptr) throw FileError("Cannot read", path, opened.cause);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(opened.stream, &std::fclose);
     RecordParser parser(streamed, take);
-    RecordJson::sax_parse(*content, &parser);
+    RecordJson::sax_parse(FileCharacters(stream.get()), FileCharacters(), &parser);
+    if (std::ferror(stream.get())) throw FileError("Cannot read", path, std::generic_category().message(errno));
     if (parser.Error()) Fault(path, "not JSON: " + *parser.Error());
     if (parser.Duplicate()) Fault(path, "an object has two members \"" + *parser.Duplicate() + "\"");
     return std::move(parser.Root());

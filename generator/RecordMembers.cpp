@@ -1,5 +1,7 @@
 #include "generator/RecordMembers.h"
 
+#include <algorithm>
+
 #include "generator/RecordFormat.h"
 
 namespace pictavelo {
@@ -7,6 +9,7 @@ namespace pictavelo {
 RecordMembers::RecordMembers(const RecordValue& object) : object_(object)
 {
     if (!object.GetJson().is_object()) object.Fault("is not an object");
+    taken_.reserve(object.GetJson().size());
 }
 
 RecordValue RecordMembers::Required(std::string_view name)
@@ -19,14 +22,15 @@ RecordValue RecordMembers::Required(std::string_view name)
 std::optional<RecordValue> RecordMembers::Optional(std::string_view name)
 {
     auto member = object_.Find(name);
-    if (member) taken_.emplace(name);
+    if (member) taken_.push_back(name);
     return member;
 }
 
 void RecordMembers::NoOthers() const
 {
+    if (taken_.size() == object_.GetJson().size()) return;
     for (const auto& [name, value] : object_.GetJson().items())
-        if (!taken_.contains(name))
+        if (std::ranges::find(taken_, name) == taken_.end())
             object_.Fault("has a member \"" + name + "\" that no " + std::string(object_.Format().Name()) + " has");
 }
 

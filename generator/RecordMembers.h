@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/RecordValue.h"
 
@@ -23,7 +23,8 @@ public:
 
 private:
     const RecordValue& object_;
-    std::set<std::string, std::less<>> taken_;
+    // The names of the members taken; each is taken once, as the record names each once.
+    std::vector<std::string_view> taken_;
 };
 
 }  // namespace pictavelo

@@ -18,6 +18,7 @@
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
+#include "generator/AlbumRecord.h"
 #include "ui/ColourBox.h"
 #include "ui/PositionToolbar.h"
 
@@ -268,8 +269,11 @@ private slots:
         QVERIFY(harness.CreateAlbum());
         QCOMPARE(harness.messages.ShownTexts().size(), std::size_t(1));
 
-        const auto expected = TestFiles::FilesUnder(place.AlbumFolder("cli"));
-        const auto written = TestFiles::FilesUnder(place.AlbumFolder("window"));
+        auto expected = TestFiles::FilesUnder(place.AlbumFolder("cli"));
+        auto written = TestFiles::FilesUnder(place.AlbumFolder("window"));
+        // Each album's record names its own folder and times.
+        const auto record = QString::fromUtf8(AlbumRecordFile::kName.data(), qsizetype(AlbumRecordFile::kName.size()));
+        QVERIFY(expected.remove(record) == 1 && written.remove(record) == 1);
         QVERIFY(expected.contains("Sounds/song.mp3"));
         QVERIFY(expected.contains("Thumbnails/01 Arrival.jpg"));
         QCOMPARE(written.keys(), expected.keys());

@@ -23,7 +23,6 @@ struct CopiedFile;
 
 // Gives the stamp of the file as written.
 FileStamp WriteFile(const std::string& path, std::string_view content);
-void AppendFile(const std::string& path, std::string_view content);
 // Writes the content into a new file beside path and renames it over path, so that a reader
 // or a crash midway finds the old file or the new one whole, never a part. The new file
 // keeps the permissions of the one it replaces.
@@ -40,14 +39,8 @@ bool IsReadOnly(const std::string& path);
 // A file kept open across calls: a descriptor on POSIX, a HANDLE on Windows.
 using FileHandle = std::intptr_t;
 
-// Opens the file for appending, making it when it is missing, as a file of the album's own.
-FileHandle OpenForAppending(const std::string& path);
 // Writes all of content to the file opened for path.
 void WriteAll(FileHandle file, std::string_view content, const std::string& path);
-// Closes the file; a failure that only the close reports (a full disk) throws after it.
-void Close(FileHandle file, const std::string& path);
-// Closes the file after a failure that is being reported already.
-void CloseAfterFailure(FileHandle file);
 
 // Copies source to target, replacing target; the copy keeps the source's modification time.
 // Only a regular file is read: anything else (a FIFO, a device) throws FileError naming it. A

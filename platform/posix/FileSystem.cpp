@@ -232,14 +232,6 @@ std::optional<FileStamp> StampOfStatus(const struct stat& status)
 
 }  // namespace
 
-FileHandle OpenForAppending(const std::string& path)
-{
-    struct stat status {};
-    const int descriptor = OpenOwnFile(path, O_APPEND, status);
-    if (descriptor < 0) Fail("Cannot write", path, errno);
-    return descriptor;
-}
-
 void WriteAll(FileHandle file, std::string_view content, const std::string& path)
 {
     while (!content.empty()) {
@@ -252,16 +244,7 @@ void WriteAll(FileHandle file, std::string_view content, const std::string& path
     }
 }
 
-void Close(FileHandle file, const std::string& path)
-{
-    if (::close(static_cast<int>(file)) != 0) Fail("Cannot write", path, errno);
-}
-
-void CloseAfterFailure(FileHandle file) { ::close(static_cast<int>(file)); }
-
 FileStamp WriteFile(const std::string& path, std::string_view content) { return Put(path, content, 0); }
-
-void AppendFile(const std::string& path, std::string_view content) { Put(path, content, O_APPEND); }
 
 void ReplaceFile(const std::string& path, std::string_view content)
 {

@@ -223,11 +223,6 @@ void Put(const std::string& path, std::string_view content, DWORD access)
 
 }  // namespace
 
-FileHandle OpenForAppending(const std::string& path)
-{
-    return reinterpret_cast<FileHandle>(OpenOwnFile(path, FILE_APPEND_DATA));
-}
-
 void WriteAll(FileHandle file, std::string_view content, const std::string& path)
 {
     constexpr std::size_t kMostAtOnce = 1 << 30;
@@ -239,21 +234,12 @@ void WriteAll(FileHandle file, std::string_view content, const std::string& path
     }
 }
 
-void Close(FileHandle file, const std::string& path)
-{
-    if (!::CloseHandle(AsHandle(file))) Fail("Cannot write", path);
-}
-
-void CloseAfterFailure(FileHandle file) { ::CloseHandle(AsHandle(file)); }
-
 // Stamped once closed: the system may set the file's time as it closes it.
 FileStamp WriteFile(const std::string& path, std::string_view content)
 {
     Put(path, content, GENERIC_WRITE);
     return StampOfWrittenFile(path);
 }
-
-void AppendFile(const std::string& path, std::string_view content) { Put(path, content, FILE_APPEND_DATA); }
 
 void ReplaceFile(const std::string& path, std::string_view content)
 {

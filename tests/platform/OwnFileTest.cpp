@@ -6,7 +6,6 @@
 #include <tuple>
 
 #include "TestHelpers.h"
-#include "platform/AppendingFiles.h"
 #include "platform/FileSystem.h"
 
 namespace pictavelo {
@@ -21,27 +20,18 @@ struct WriteCase {
     const char* what;
     void (*write)(const std::string& file);
     const char* written;
-    bool appended;  // after what the file held
 };
 
 const WriteCase kWrites[] = {
-    {"WriteFile", [](const std::string& file) { FileSystem::WriteFile(file, "new\n"); }, "new\n", false},
-    {"ReplaceFile", [](const std::string& file) { FileSystem::ReplaceFile(file, "new\n"); }, "new\n", false},
+    {"WriteFile", [](const std::string& file) { FileSystem::WriteFile(file, "new\n"); }, "new\n"},
+    {"ReplaceFile", [](const std::string& file) { FileSystem::ReplaceFile(file, "new\n"); }, "new\n"},
     {"CopyFileReplacing",
      [](const std::string& file) {
          const auto source = (fs::path(file).parent_path() / "source.jpg").string();
          test::WriteFile(source, "copied\n");
          FileSystem::CopyFileReplacing(source, file);
      },
-     "copied\n", false},
-    {"AppendFile", [](const std::string& file) { FileSystem::AppendFile(file, "more\n"); }, "more\n", true},
-    {"AppendingFiles",
-     [](const std::string& file) {
-         AppendingFiles files;
-         files.Append(file, "more\n");
-         files.Flush();
-     },
-     "more\n", true},
+     "copied\n"},
 };
 
 // How another file comes to be reached through the album file's name.
@@ -86,9 +76,7 @@ TEST_P(OwnFileTest, WritesAFileOfItsOwnAndLeavesTheOtherAsItWas)
     EXPECT_EQ(fs::last_write_time(Other()), otherTime);
     ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     EXPECT_EQ(fs::hard_link_count(file), 1u);
-    // A backup's file was the album's, and what was appended to it goes on from there; a link's
-    // file is someone else's.
-    EXPECT_EQ(ReadFile(file), std::string(write.appended && hardLink ? "old\n" : "") + write.written);
+    EXPECT_EQ(ReadFile(file), write.written);
 #ifndef _WIN32
     if (hardLink) {
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));

@@ -167,7 +167,7 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
                                   .page = std::move(page),
                                   .caption = before ? before->caption : std::nullopt,
                                   .title = before ? before->title : std::nullopt,
-                                  .files = std::move(files)});
+                                  .files = files});
         recordAsBefore_ = recordAsBefore_ && photo.sequence < earlier_->photos.size() &&
                           earlier_->photos[photo.sequence] == record_.photos.back();
     });

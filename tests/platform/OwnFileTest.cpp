@@ -68,7 +68,6 @@ protected:
 TEST_P(OwnFileTest, WritesAFileOfItsOwnAndLeavesTheOtherAsItWas)
 {
     const auto& write = std::get<WriteCase>(GetParam());
-    const bool hardLink = std::get<OtherName>(GetParam()) == OtherName::HardLink;
     const auto file = temp / "album/file.htm";
     write.write(file);
 
@@ -78,7 +77,7 @@ TEST_P(OwnFileTest, WritesAFileOfItsOwnAndLeavesTheOtherAsItWas)
     EXPECT_EQ(fs::hard_link_count(file), 1u);
     EXPECT_EQ(ReadFile(file), write.written);
 #ifndef _WIN32
-    if (hardLink) {
+    if (std::get<OtherName>(GetParam()) == OtherName::HardLink) {
         EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
     }
 #endif

@@ -363,6 +363,7 @@ struct CancelCase {
     bool madeBefore;  // the album was made before, and its tree changed since
     bool thumbnails;
     std::size_t cancelAt;
+    int copies;  // the photos copied into the album when it stopped; -1: not told, as the album had them before
 };
 
 class AlbumCancelledRunTest : public AlbumRecreationTest, public testing::WithParamInterface<CancelCase> {};
@@ -388,6 +389,10 @@ TEST_P(AlbumCancelledRunTest, StopsAfterThePhotoAtHandAndTheNextRunCompletesTheA
     EXPECT_EQ(cancelling.reports, GetParam().cancelAt);
     EXPECT_EQ(cancelling.hides, 1);
     EXPECT_EQ(messages.shown.size(), shownBefore);
+    if (GetParam().copies >= 0) {
+        // The photo at hand was finished, its copy with it; none after it was begun.
+        EXPECT_EQ(TreeContents(Album() / Folder::kPhotos).size(), std::size_t(GetParam().copies));
+    }
 
     CreateOk(settings);
     auto fresh = settings;
@@ -405,11 +410,11 @@ TEST_P(AlbumCancelledRunTest, StopsAfterThePhotoAtHandAndTheNextRunCompletesTheA
 
 // Three photos, four walks: reports 1 to 3 are the first walk's, 10 to 12 the last one's.
 const CancelCase kCancelCases[] = {
-    {"FirstRunInTheFirstWalk", false, false, 2},      {"FirstRunAtTheEndOfTheFirstWalk", false, false, 3},
-    {"FirstRunInTheLastWalk", false, false, 11},      {"FirstRunAtItsLastPhoto", false, false, 12},
-    {"AgainInTheSecondWalk", true, false, 5},         {"AgainInTheLastWalk", true, false, 10},
+    {"FirstRunInTheFirstWalk", false, false, 2, 0},      {"FirstRunAtTheEndOfTheFirstWalk", false, false, 3, 0},
+    {"FirstRunInTheLastWalk", false, false, 11, 2},      {"FirstRunAtItsLastPhoto", false, false, 12, 3},
+    {"AgainInTheSecondWalk", true, false, 5, -1},        {"AgainInTheLastWalk", true, false, 10, -1},
 #ifdef PICTAVELO_THUMBNAILS
-    {"WithThumbnailsInTheLastWalk", false, true, 11}, {"AgainWithThumbnailsInTheLastWalk", true, true, 11},
+    {"WithThumbnailsInTheLastWalk", false, true, 11, 2}, {"AgainWithThumbnailsInTheLastWalk", true, true, 11, -1},
 #endif
 };
 

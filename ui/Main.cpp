@@ -46,8 +46,9 @@ constexpr int kHelpButton = 7;
 constexpr int kClientWidth = 542;
 
 constexpr char kProgressCaption[] = "Processing:";
-// The widest time left the row makes room for, so that the bar keeps its width as it changes.
-constexpr char kWidestTimeLeft[] = "About 22 hours 55 minutes left";
+// The room the time left gets, so that the bar keeps its width as it changes; only an album of
+// hours takes more, and the bar gives way to it.
+constexpr char kWidestTimeLeft[] = "About 55 minutes left";
 // What the path box's frame and margins take of its width.
 constexpr int kBoxPadding = 10;
 

@@ -22,6 +22,7 @@
 #include "cli/TerminalText.h"
 #include "generator/CreateAlbumCommand.h"
 #include "generator/PageStyle.h"
+#include "platform/CancelFlag.h"
 #include "platform/Console.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"

@@ -167,7 +167,8 @@ void CreateAlbumRunner::ShowLatestProgress()
         if (timeLeft_) left = timeLeft_->Estimate();
     }
     auto photo = progress.photoNumber + 1;
-    // The cover photo is reported with the number of the photo after it, which the last one lacks.
+    // The cover photo, which the walk skips, is reported with the number of the photo after it,
+    // and after the last photo there is none.
     if (progress.photoCount > 0) photo = std::min(photo, progress.photoCount);
     emit progressChanged(QString::fromStdString(progress.text), int(photo), int(progress.photoCount),
                          left ? QString::fromStdString(TimeLeft::Text(*left)) : QString());

@@ -36,7 +36,7 @@ public:
     // clock times the run for its estimate of the time left.
     CreateAlbumRunner(UserMessages& messages, std::string programFolder, ProgressReporter* workerProgress = nullptr,
                       const Clock& clock = Clock::Steady(), QObject* parent = nullptr);
-    // Waits for a running command, which cannot be stopped part-way. What the run still asks
+    // Waits for a running command to finish its album, unless it was cancelled. What the run still asks
     // of the window is answered at once: messages are dropped and the question is answered
     // No. So the wait never waits on the worker waiting on this thread.
     ~CreateAlbumRunner() override;

@@ -3,8 +3,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -19,10 +22,12 @@
 #include "cli/TerminalText.h"
 #include "generator/CreateAlbumCommand.h"
 #include "generator/PageStyle.h"
+#include "platform/CancelFlag.h"
 #include "platform/Console.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
+#include "platform/PathText.h"
 #include "platform/SystemRegistry.h"
 #include "preview/DesignPreview.h"
 #include "settings/SettingsStore.h"
@@ -35,13 +40,17 @@ namespace {
 // The exit statuses, for scripts; --help and the README tell them.
 enum ExitStatus : int {
     kSucceeded = 0,
-    kFailed = 1,      // the album was not created, the preview not written, or the defaults not stored
-    kUsageError = 2,  // the command line itself is wrong
+    kFailed = 1,         // the album was not created, the preview not written, or the defaults not stored
+    kUsageError = 2,     // the command line itself is wrong
+    kInterrupted = 130,  // Ctrl+C stopped the album part-way; as a shell tells a program that SIGINT ended
 };
 
 constexpr const char* kExitStatusHelp =
     "Exit status: 0 when the album was created (or the preview written, or the defaults shown or stored), 1 when "
-    "it was not, 2 for a usage error.";
+    "it was not, 2 for a usage error, 130 when Ctrl+C stopped the album part-way.";
+
+// Set by tests only: "PASS:PHOTO" holds the run at that photo until Ctrl+C.
+constexpr const char* kHoldVariable = "PICTAVELO_CLI_HOLD_AT";
 
 constexpr const char* kProgramName = "pictavelo-cli";
 
@@ -56,6 +65,15 @@ std::string VersionText()
 constexpr const char* kStoredBackgroundHint =
     "The background image comes from the default design settings; \"pictavelo-cli defaults save --background "
     "''\" clears it.";
+
+std::optional<ConsoleProgress::Photo> HoldAt()
+{
+    const char* value = std::getenv(kHoldVariable);
+    int pass = 0;
+    std::size_t photo = 0;
+    if (!value || std::sscanf(value, "%d:%zu", &pass, &photo) != 2) return std::nullopt;
+    return ConsoleProgress::Photo{pass, photo};
+}
 
 // The arguments the command line has no place for, in the order they were given (the
 // parser's own error lists them from the last).
@@ -227,10 +245,18 @@ int Run(int argc, char** argv)
     const auto storedBackground = design.GivesBackground() ? std::string() : settings.Design.BackImage;
     design.ApplyTo(settings);
 
-    ConsoleProgress progress;
-    CreateAlbumCommand command(messages, progress, FileSystem::ProgramFolder());
+    const auto albumFolder = PathText::FolderOnDisk(settings.AlbumFolder());
+    CancelFlag cancel;
+    ConsoleProgress progress(cancel, HoldAt());
+    CreateAlbumCommand command(messages, progress, FileSystem::ProgramFolder(), cancel);
     const auto result = command.Run(std::move(settings), rebuild ? CreateAlbumMode::Rebuild : CreateAlbumMode::Update);
     if (result.outcome == CreateAlbumResult::Outcome::Created) return kSucceeded;
+    if (result.outcome == CreateAlbumResult::Outcome::Cancelled) {
+        // The album record lets the next run complete what this one left.
+        messages.Show({.text = "Stopped: the album in " + albumFolder +
+                               " is incomplete; run the same command again to complete it."});
+        return kInterrupted;
+    }
     if (!storedBackground.empty() && result.problemPath == storedBackground)
         messages.Show({.text = kStoredBackgroundHint});
     return kFailed;

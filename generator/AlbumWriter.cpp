@@ -7,6 +7,7 @@
 
 #include "generator/HomePage.h"
 #include "generator/PageVocabulary.h"
+#include "generator/RunCancelled.h"
 #include "generator/ShownTitle.h"
 #include "generator/StyleSheet.h"
 #include "platform/FileSystem.h"
@@ -20,7 +21,13 @@ namespace {
 namespace Folder = PageVocabulary::Folder;
 
 // The walks of a run, in the order they run; the progress row shows their numbers.
-enum WalkStep : int { kRegisterSections = 1, kQueueThumbnails, kNeighbours, kCopiesAndPages };
+enum WalkStep : int {
+    kRegisterSections = 1,
+    kQueueThumbnails,
+    kNeighbours,
+    kCopiesAndPages,
+    kWalkCount = kCopiesAndPages
+};
 
 // A photo changed this close to the moment its stamp was taken may have changed again within
 // the same tick of its file system's clock (two seconds on FAT), unseen by its stamp.
@@ -64,12 +71,13 @@ std::string JoinedWarnings(const std::string& first, const std::string& second)
 }  // namespace
 
 AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progress, std::string programFolder,
-                         std::optional<AlbumRecord> earlier, bool rebuild)
+                         std::optional<AlbumRecord> earlier, bool rebuild, const CancelFlag& cancel)
     : settings_(settings),
       progress_(progress),
       programFolder_(std::move(programFolder)),
       earlier_(std::move(earlier)),
       rebuild_(rebuild),
+      cancel_(cancel),
       photosFolder_(PathText::Join(settings.AlbumFolder(), Folder::kPhotos)),
       thumbnailsFolder_(PathText::Join(settings.AlbumFolder(), Folder::kThumbnails)),
       sections_(names_),
@@ -90,7 +98,8 @@ std::string AlbumWriter::Write()
     outputFolders.reserve(Folder::kAll.size() + 1);
     for (const auto folder : Folder::kAll) outputFolders.push_back(PathText::Join(settings_.AlbumFolder(), folder));
     outputFolders.push_back(thumbnailsFolder_);
-    PhotoTreeWalk walk(settings_.PhotosFolder, outputFolders, settings_.CoverPhotoPath(), progress_);
+    PhotoTreeWalk walk(settings_.PhotosFolder, outputFolders, settings_.CoverPhotoPath(), progress_, kWalkCount,
+                       cancel_);
 
     RegisterSections(walk);
     RecordIntent();
@@ -251,13 +260,20 @@ void AlbumWriter::RecordNeighbours(PhotoTreeWalk& walk)
 
 void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
 {
-    walk.Walk(kCopiesAndPages, [this](const WalkedPhoto& walked) {
+    const auto meet = [this](const WalkedPhoto& walked) {
         const auto photo = PhotoOf(walked.sequence);
         thumbnailMade_.push_back(thumbnails_ && thumbnails_->Made(walked.sequence));
         if (copyCurrent_[walked.sequence]) copies_.Keep();
         else copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name), record_.photos[walked.sequence]);
         photoPages_.Write(photo, sections_.NeighboursOf(walked.sequence), record_.photos[walked.sequence].files);
-    });
+    };
+    try {
+        walk.Walk(kCopiesAndPages, meet);
+    } catch (const RunCancelled&) {
+        // The photo at hand is finished, its copy with it.
+        copies_.Finish();
+        throw;
+    }
     copies_.Finish();
 }
 

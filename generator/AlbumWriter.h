@@ -18,6 +18,7 @@
 #include "generator/PhotoTreeWalk.h"
 #include "generator/ProgressReporter.h"
 #include "generator/SectionPages.h"
+#include "platform/CancelFlag.h"
 #include "settings/AlbumSettings.h"
 
 namespace pictavelo {
@@ -28,13 +29,14 @@ namespace pictavelo {
 // again, a photo's copy and thumbnail that still stand for it are kept, and what the earlier
 // run wrote and this one doesn't is removed when it is unchanged since. A failing file
 // operation throws FileError, which names the file; the album is then incomplete, and its
-// record names every file the run was about to write, so that the next run completes it.
+// record names every file the run was about to write, so that the next run completes it. A
+// raised cancel flag stops the run in the same way, between photos, with RunCancelled.
 class AlbumWriter {
 public:
     // programFolder holds the seven navigation icons the album gets. earlier is the album's
     // record, when it has one; rebuild makes every copy and thumbnail anew whatever it says.
     AlbumWriter(const AlbumSettings& settings, ProgressReporter& progress, std::string programFolder,
-                std::optional<AlbumRecord> earlier, bool rebuild);
+                std::optional<AlbumRecord> earlier, bool rebuild, const CancelFlag& cancel);
 
     // Gives a warning about the album written, or nothing.
     std::string Write();
@@ -83,6 +85,7 @@ private:
     const std::string programFolder_;
     std::optional<AlbumRecord> earlier_;  // let go of once the run's own record lists what it needs
     const bool rebuild_;
+    const CancelFlag& cancel_;
     const std::string photosFolder_;      // the album's copies of the photos
     const std::string thumbnailsFolder_;  // also when this album has no thumbnails
     AlbumNames names_;

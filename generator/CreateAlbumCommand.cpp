@@ -6,6 +6,7 @@
 
 #include "generator/AlbumFolderCheck.h"
 #include "generator/AlbumWriter.h"
+#include "generator/RunCancelled.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "platform/FolderLock.h"
@@ -20,8 +21,9 @@ CreateAlbumResult FailedResult(const std::string& cause, std::string problemPath
             .problemPath = std::move(problemPath)};
 }
 
-CreateAlbumCommand::CreateAlbumCommand(UserMessages& messages, ProgressReporter& progress, std::string programFolder)
-    : messages_(messages), progress_(progress), programFolder_(std::move(programFolder))
+CreateAlbumCommand::CreateAlbumCommand(UserMessages& messages, ProgressReporter& progress, std::string programFolder,
+                                       const CancelFlag& cancel)
+    : messages_(messages), progress_(progress), programFolder_(std::move(programFolder)), cancel_(cancel)
 {
 }
 
@@ -92,20 +94,24 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings,  // NOLINT(per
     progress_.ShowProgressDisplay();
     CreateAlbumResult result;
     try {
-        const auto warning =
-            AlbumWriter(settings, progress_, programFolder_, std::move(record), mode == CreateAlbumMode::Rebuild)
-                .Write();
+        const auto warning = AlbumWriter(settings, progress_, programFolder_, std::move(record),
+                                         mode == CreateAlbumMode::Rebuild, cancel_)
+                                 .Write();
         if (!warning.empty()) messages_.Show({.text = warning, .icon = MessageIcon::Warning});
         result = {.outcome = Outcome::Created,
                   .message = "The album has been created in " + PathText::FolderOnDisk(settings.AlbumFolder()),
                   .albumPath = settings.AlbumPath()};
+    } catch (const RunCancelled&) {
+        result = {.outcome = Outcome::Cancelled};
     } catch (const FileError& error) {
         result = FailedResult(error.what(), error.Path());
     } catch (const std::exception& error) {
         result = FailedResult(error.what());
     }
-    messages_.Show({.text = result.message,
-                    .icon = result.outcome == Outcome::Created ? MessageIcon::Information : MessageIcon::Warning});
+    if (result.outcome != Outcome::Cancelled) {
+        messages_.Show({.text = result.message,
+                        .icon = result.outcome == Outcome::Created ? MessageIcon::Information : MessageIcon::Warning});
+    }
     progress_.HideProgressDisplay();
     return result;
 }

@@ -5,6 +5,7 @@
 #include "generator/Problem.h"
 #include "generator/ProgressReporter.h"
 #include "messages/UserMessages.h"
+#include "platform/CancelFlag.h"
 #include "settings/AlbumSettings.h"
 
 namespace pictavelo {
@@ -22,6 +23,9 @@ struct CreateAlbumResult {
         Refused,   // an input check failed; nothing was written
         Declined,  // the user chose not to write into a non-empty album folder
         Failed,    // writing stopped part-way; the message names the file and the cause
+        // The cancel flag stopped writing between photos. Asked for by the user, so the command
+        // shows no message: each front end says in its own words that the album is incomplete.
+        Cancelled,
     };
     Outcome outcome = Outcome::Refused;
     InputField focus = InputField::None;
@@ -40,8 +44,10 @@ CreateAlbumResult FailedResult(const std::string& cause, std::string problemPath
 // Messages and the question go through UserMessages; progress through ProgressReporter.
 class CreateAlbumCommand {
 public:
-    // programFolder holds the seven navigation icons the album gets.
-    CreateAlbumCommand(UserMessages& messages, ProgressReporter& progress, std::string programFolder);
+    // programFolder holds the seven navigation icons the album gets. Raising cancel, from any
+    // thread, stops the run after the photo at hand.
+    CreateAlbumCommand(UserMessages& messages, ProgressReporter& progress, std::string programFolder,
+                       const CancelFlag& cancel = CancelFlag::Never());
 
     // The run works on a copy of the settings: the caller's settings
     // stay the caller's, also while the run goes on on another thread.
@@ -53,6 +59,7 @@ private:
     UserMessages& messages_;
     ProgressReporter& progress_;
     std::string programFolder_;
+    const CancelFlag& cancel_;
 };
 
 }  // namespace pictavelo

@@ -8,6 +8,7 @@ namespace pictavelo {
 struct WalkProgress {
     std::string text{};  // "Pass: " N " " and the photo's path
     int pass = 0;
+    int passCount = 0;            // the walks of the run; the last one copies the photos and writes their pages
     std::size_t photoNumber = 0;  // photos handed over so far in this pass
     std::size_t photoCount = 0;   // photos of the album; 0 while the first pass counts them
 };

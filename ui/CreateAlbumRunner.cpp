@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <memory>
@@ -22,8 +23,12 @@ struct PendingAnswer {
 }  // namespace
 
 CreateAlbumRunner::CreateAlbumRunner(UserMessages& messages, std::string programFolder,
-                                     ProgressReporter* workerProgress, QObject* parent)
-    : QObject(parent), messages_(messages), programFolder_(std::move(programFolder)), workerProgress_(workerProgress)
+                                     ProgressReporter* workerProgress, const Clock& clock, QObject* parent)
+    : QObject(parent),
+      messages_(messages),
+      programFolder_(std::move(programFolder)),
+      workerProgress_(workerProgress),
+      clock_(clock)
 {
     progressTimer_.setInterval(kProgressInterval);
     connect(&progressTimer_, &QTimer::timeout, this, &CreateAlbumRunner::ShowLatestProgress);
@@ -46,6 +51,7 @@ CreateAlbumRunner::~CreateAlbumRunner()
 void CreateAlbumRunner::Start(AlbumSettings settings)
 {
     running_ = true;
+    cancel_.Lower();
     watcher_.setFuture(QtConcurrent::run(&CreateAlbumRunner::Run, this, std::move(settings)));
 }
 
@@ -54,7 +60,7 @@ CreateAlbumResult CreateAlbumRunner::Run(AlbumSettings settings)
     // An exception must not reach the event loop, which would end the program.
     CreateAlbumResult result;
     try {
-        return CreateAlbumCommand(*this, *this, programFolder_).Run(std::move(settings));
+        return CreateAlbumCommand(*this, *this, programFolder_, cancel_).Run(std::move(settings));
     } catch (const std::exception& error) {
         result = FailedResult(error.what());
     } catch (...) {
@@ -111,7 +117,8 @@ void CreateAlbumRunner::ShowProgressDisplay()
 {
     {
         const std::lock_guard lock(progressMutex_);
-        latestProgress_.clear();
+        latestProgress_ = {};
+        timeLeft_.emplace(clock_);
         progressChanged_ = true;
     }
     Post([this] {
@@ -126,7 +133,9 @@ void CreateAlbumRunner::Report(const WalkProgress& progress)
 {
     {
         const std::lock_guard lock(progressMutex_);
-        latestProgress_ = progress.text;
+        latestProgress_ = progress;
+        // Timed as the photo comes, not as the row shows it.
+        if (timeLeft_) timeLeft_->Update(progress);
         progressChanged_ = true;
     }
     if (workerProgress_) workerProgress_->Report(progress);
@@ -148,14 +157,21 @@ void CreateAlbumRunner::HideRow()
 
 void CreateAlbumRunner::ShowLatestProgress()
 {
-    QString text;
+    WalkProgress progress;
+    std::optional<std::chrono::seconds> left;
     {
         const std::lock_guard lock(progressMutex_);
         if (!progressChanged_) return;
         progressChanged_ = false;
-        text = QString::fromStdString(latestProgress_);
+        progress = latestProgress_;
+        if (timeLeft_) left = timeLeft_->Estimate();
     }
-    emit progressTextChanged(text);
+    auto photo = progress.photoNumber + 1;
+    // The cover photo, which the walk skips, is reported with the number of the photo after it,
+    // and after the last photo there is none.
+    if (progress.photoCount > 0) photo = std::min(photo, progress.photoCount);
+    emit progressChanged(QString::fromStdString(progress.text), int(photo), int(progress.photoCount),
+                         left ? QString::fromStdString(TimeLeft::Text(*left)) : QString());
 }
 
 }  // namespace pictavelo

@@ -8,11 +8,15 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "generator/CreateAlbumCommand.h"
 #include "generator/ProgressReporter.h"
+#include "generator/TimeLeft.h"
 #include "messages/UserMessages.h"
+#include "platform/CancelFlag.h"
+#include "platform/Clock.h"
 #include "settings/AlbumSettings.h"
 
 namespace pictavelo {
@@ -20,18 +24,19 @@ namespace pictavelo {
 // Runs Create Album on a worker thread, so that the window keeps painting while the album
 // is written. The run gets its own copy of the settings. The command's messages and its
 // question are shown on the UI thread while the worker waits for the answer; nothing else
-// makes the worker wait for the UI thread. Its progress text is kept as it comes and shown
-// at most ten times a second: the eye cannot follow faster, and a hundred thousand photos
-// are not slowed down by redrawing for each.
+// makes the worker wait for the UI thread. Its progress is kept as it comes and shown at
+// most ten times a second: the eye cannot follow faster, and a hundred thousand photos are
+// not slowed down by redrawing for each.
 class CreateAlbumRunner : public QObject, private UserMessages, private ProgressReporter {
     Q_OBJECT
 
 public:
     // messages shows the command's messages on the UI thread; programFolder holds the icons.
     // workerProgress, when given, is told of the progress as well, on the worker thread.
+    // clock times the run for its estimate of the time left.
     CreateAlbumRunner(UserMessages& messages, std::string programFolder, ProgressReporter* workerProgress = nullptr,
-                      QObject* parent = nullptr);
-    // Waits for a running command, which cannot be stopped part-way. What the run still asks
+                      const Clock& clock = Clock::Steady(), QObject* parent = nullptr);
+    // Waits for a running command to finish its album, unless it was cancelled. What the run still asks
     // of the window is answered at once: messages are dropped and the question is answered
     // No. So the wait never waits on the worker waiting on this thread.
     ~CreateAlbumRunner() override;
@@ -39,10 +44,15 @@ public:
     void Start(AlbumSettings settings);
     // From Start until finished() has been emitted.
     bool IsRunning() const { return running_; }
+    // Stops the run after the photo at hand; it finishes as Cancelled, unless it was past its
+    // last photo already.
+    void Cancel() { cancel_.Raise(); }
 
 signals:
     void progressDisplayChanged(bool shown);
-    void progressTextChanged(const QString& text);
+    // text: "Pass: " N and the photo's path. photo: the photo at hand, counted from 1 in its pass;
+    // photoCount: 0 while the first pass counts them. timeLeft: empty until it can be told.
+    void progressChanged(const QString& text, int photo, int photoCount, const QString& timeLeft);
     void finished(const pictavelo::CreateAlbumResult& result);
 
 private:
@@ -68,13 +78,16 @@ private:
     UserMessages& messages_;
     std::string programFolder_;
     ProgressReporter* workerProgress_;
+    const Clock& clock_;
+    CancelFlag cancel_;
     QFutureWatcher<CreateAlbumResult> watcher_;
     QTimer progressTimer_;
     bool running_ = false;
 
     std::mutex progressMutex_;
-    std::string latestProgress_;    // guarded by progressMutex_
-    bool progressChanged_ = false;  // guarded by progressMutex_
+    WalkProgress latestProgress_;       // guarded by progressMutex_
+    std::optional<TimeLeft> timeLeft_;  // guarded by progressMutex_; made anew for each run
+    bool progressChanged_ = false;      // guarded by progressMutex_
 
     std::mutex callMutex_;
     std::condition_variable callAnswered_;

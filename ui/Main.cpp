@@ -5,13 +5,20 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <initializer_list>
+#include <utility>
 
 #include "editor/Edit.h"
 #include "preview/ShowDesignPreview.h"
@@ -39,6 +46,14 @@ constexpr int kHelpButton = 7;
 constexpr int kClientWidth = 542;
 
 constexpr char kProgressCaption[] = "Processing:";
+// The room the time left gets, so that the bar keeps its width as it changes; only an album of
+// hours takes more, and the bar gives way to it.
+constexpr char kWidestTimeLeft[] = "About 55 minutes left";
+// What the path box's frame and margins take of its width.
+constexpr int kBoxPadding = 10;
+
+constexpr char kStoppedMessage[] = "Making the album was stopped. Create Album again to complete it.";
+constexpr char kStopQuestion[] = "Stop making the album?";
 
 }  // namespace
 
@@ -48,7 +63,8 @@ Main::Main(MainServices services, QWidget* parent)
       commonDialog_(services_.dialogs, this),
       pickers_(settings_, commonDialog_, services_.dialogs, this, services_.programFolder),
       help_(services_.programFolder),
-      runner_(new CreateAlbumRunner(services_.messages, services_.programFolder, services_.workerProgress, this))
+      runner_(new CreateAlbumRunner(services_.messages, services_.programFolder, services_.workerProgress,
+                                    services_.clock, this))
 {
     setObjectName("Main");
     setWindowTitle("Pictavelo");
@@ -64,10 +80,7 @@ Main::Main(MainServices services, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(runner_, &CreateAlbumRunner::progressDisplayChanged, this, &Main::ShowProgressRow);
-    connect(runner_, &CreateAlbumRunner::progressTextChanged, this, [this](const QString& text) {
-        progressBox_->setText(text);
-        progressBox_->setCursorPosition(0);
-    });
+    connect(runner_, &CreateAlbumRunner::progressChanged, this, &Main::ShowProgress);
     connect(runner_, &CreateAlbumRunner::finished, this, &Main::OnCreateAlbumFinished);
 
     SetEditAvailable(false);
@@ -164,10 +177,32 @@ QWidget* Main::BuildProgressRow(QWidget* parent)
     progressLabel_ = NamedControls::Label("Label2", kProgressCaption, row);
     progressBox_ = NamedControls::LockedBox("txtProcessing", row);
     progressBox_->setFocusPolicy(Qt::NoFocus);
+    progressBar_ = new QProgressBar(row);
+    progressBar_->setObjectName("barProgress");
+    progressBar_->setFormat("%v of %m photos");
+    timeLeftLabel_ = new QLabel(row);
+    timeLeftLabel_->setObjectName("lblTimeLeft");
+    timeLeftLabel_->setMinimumWidth(timeLeftLabel_->fontMetrics().horizontalAdvance(kWidestTimeLeft));
+    timeLeftLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cancelButton_ = new QPushButton("Cancel", row);
+    cancelButton_->setObjectName("btnCancel");
+    cancelButton_->setToolTip("Stop making the album after the photo at hand (Esc).");
+    connect(cancelButton_, &QPushButton::clicked, this, &Main::CancelCreateAlbum);
+    cancelKey_ = new QShortcut(Qt::Key_Escape, this);
+    cancelKey_->setEnabled(false);
+    connect(cancelKey_, &QShortcut::activated, this, &Main::CancelCreateAlbum);
+
+    auto* counts = new QHBoxLayout();
+    counts->addWidget(progressBar_, 1);
+    counts->addWidget(timeLeftLabel_);
+    counts->addWidget(cancelButton_);
     grid->addWidget(progressLabel_, 0, 0);
     grid->addWidget(progressBox_, 0, 1);
+    grid->addLayout(counts, 1, 1);
     // Hidden, the row keeps its place: the window does not change size while an album is made.
-    for (QWidget* widget : {static_cast<QWidget*>(progressLabel_), static_cast<QWidget*>(progressBox_)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(progressLabel_), static_cast<QWidget*>(progressBox_),
+                            static_cast<QWidget*>(progressBar_), static_cast<QWidget*>(timeLeftLabel_),
+                            static_cast<QWidget*>(cancelButton_)}) {
         QSizePolicy policy = widget->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(policy);
@@ -244,6 +279,14 @@ void Main::CreateAlbum()
     runner_->Start(settings_);
 }
 
+void Main::CancelCreateAlbum()
+{
+    if (!IsCreatingAlbum()) return;
+    runner_->Cancel();
+    cancelButton_->setEnabled(false);
+    cancelKey_->setEnabled(false);
+}
+
 void Main::OnCreateAlbumFinished(const CreateAlbumResult& result)
 {
     SetInputEnabled(true);
@@ -251,20 +294,46 @@ void Main::OnCreateAlbumFinished(const CreateAlbumResult& result)
         albumToEdit_ = result.albumPath;
         SetEditAvailable(true);
     }
+    const bool closing = std::exchange(closeAfterRun_, false);
+    // The album record lets the next run complete what this one left.
+    if (result.outcome == CreateAlbumResult::Outcome::Cancelled && !closing)
+        services_.messages.Show({.text = kStoppedMessage, .icon = MessageIcon::Information});
     if (auto* field = form_->FieldWidget(result.focus)) field->setFocus();
     emit createAlbumFinished(result.outcome);
+    if (closing) close();
 }
 
 void Main::ShowProgressRow(bool shown)
 {
+    const std::initializer_list<QWidget*> counts = {progressBar_, timeLeftLabel_, cancelButton_};
     if (shown) {
+        progressBar_->setRange(0, 0);
+        timeLeftLabel_->clear();
+        cancelButton_->setEnabled(true);
+        cancelKey_->setEnabled(true);
         progressLabel_->show();
         progressLabel_->repaint();
         progressBox_->show();
+        for (auto* widget : counts) widget->show();
     } else {
+        cancelKey_->setEnabled(false);
+        for (auto* widget : counts) widget->hide();
         progressBox_->hide();
         progressLabel_->hide();
     }
+}
+
+void Main::ShowProgress(const QString& text, int photo, int photoCount, const QString& timeLeft)
+{
+    // A long path keeps the pass and the file name in sight; the tooltip holds it whole.
+    const int room = progressBox_->width() - kBoxPadding;
+    progressBox_->setText(progressBox_->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    progressBox_->setToolTip(text);
+    progressBox_->setCursorPosition(0);
+    // Until the first pass has counted the photos, the bar only shows that work goes on.
+    progressBar_->setRange(0, photoCount);
+    progressBar_->setValue(photoCount > 0 ? photo : 0);
+    timeLeftLabel_->setText(timeLeft);
 }
 
 void Main::ShowPreview()
@@ -333,9 +402,20 @@ void Main::SetInputEnabled(bool enabled)
 
 void Main::closeEvent(QCloseEvent* event)
 {
-    // An album half written cannot be left: the window stays until the command ends.
-    if (IsCreatingAlbum()) event->ignore();
-    else QMainWindow::closeEvent(event);
+    if (IsCreatingAlbum()) {
+        // The window stays until the run has stopped: its worker writes into the album until then.
+        event->ignore();
+        if (closeAfterRun_ || !services_.messages.AskYesNo({.text = kStopQuestion, .icon = MessageIcon::Warning}))
+            return;
+        // The run may have ended while the question was up.
+        if (IsCreatingAlbum()) {
+            closeAfterRun_ = true;
+            CancelCreateAlbum();
+            return;
+        }
+        event->accept();
+    }
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace pictavelo

@@ -7,6 +7,7 @@
 #include "generator/CreateAlbumCommand.h"
 #include "generator/ProgressReporter.h"
 #include "messages/UserMessages.h"
+#include "platform/Clock.h"
 #include "preview/DialogRunner.h"
 #include "settings/AlbumSettings.h"
 #include "settings/SettingsStore.h"
@@ -18,6 +19,9 @@
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
+class QPushButton;
+class QShortcut;
 
 namespace pictavelo {
 
@@ -33,6 +37,7 @@ struct MainServices {
     DialogRunner& dialogRunner;                  // runs the tip of the day, the About box and the preview
     std::string programFolder;                   // icons, Themes, tips.txt and the help pages
     ProgressReporter* workerProgress = nullptr;  // also told of Create Album's progress, on its worker
+    const Clock& clock = Clock::Steady();        // times Create Album for the time it has left
 };
 
 // The main window, the shell of the program's commands: it owns the album settings, which
@@ -92,6 +97,9 @@ private:
     void OnToolbarButtonClick(int position);
     void OnCreateAlbumFinished(const CreateAlbumResult& result);
     void ShowProgressRow(bool shown);
+    void ShowProgress(const QString& text, int photo, int photoCount, const QString& timeLeft);
+    // Cancel and Escape: the run stops after the photo at hand.
+    void CancelCreateAlbum();
 
     void SetEditAvailable(bool available);
     void SetInputEnabled(bool enabled);
@@ -103,6 +111,7 @@ private:
     Pickers pickers_;
     HtmlHelp help_;
     CreateAlbumRunner* runner_;
+    bool closeAfterRun_ = false;  // the close box stopped the run
 
     PositionToolbar* toolbar_ = nullptr;
     QMenu* editMenu_ = nullptr;
@@ -114,6 +123,10 @@ private:
     AlbumForm* form_ = nullptr;  // every control that takes input
     QLabel* progressLabel_ = nullptr;
     QLineEdit* progressBox_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QLabel* timeLeftLabel_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QShortcut* cancelKey_ = nullptr;
 };
 
 }  // namespace pictavelo

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "ProgramVersion.h"
 #include "TestHelpers.h"
+#include "generator/AlbumRecord.h"
 #include "preview/DesignPreview.h"
 #include "preview/PreviewRecord.h"
 
@@ -169,7 +172,7 @@ TEST_P(CliExitStatusTest, TellsUsageErrorsFromFailedAlbums)
 
 const std::string kExitStatusHelp =
     "Exit status: 0 when the album was created (or the preview written, or the defaults shown or stored), 1 when "
-    "it was not, 2 for a usage error.";
+    "it was not, 2 for a usage error, 130 when Ctrl+C stopped the album part-way.";
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliExitStatusTest,
@@ -296,6 +299,101 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HelpCase>& info) { return info.param.name; });
 
 // help2man reads the first line for the program's name and version.
+// Ctrl+C while the album is written. The run is held at a known photo through
+// PICTAVELO_CLI_HOLD_AT, where it says "held" on standard output and waits for the signal.
+struct InterruptCase {
+    const char* name;
+    const char* holdAt;                // pass:photo
+    std::vector<std::string> written;  // the photos copied into the album when it stopped
+};
+
+class CliInterruptTest : public CliTest, public testing::WithParamInterface<InterruptCase> {
+protected:
+    // Runs the command until it says it is held, sends it SIGINT, and gives how it ended.
+    CliRun RunInterrupted(const std::vector<std::string>& arguments)
+    {
+        const auto errorsPath = temp.Path() / "stderr.txt";
+        std::vector<std::string> environment = {"XDG_CONFIG_HOME=" + (temp / "config"),
+                                                std::string("PICTAVELO_CLI_HOLD_AT=") + GetParam().holdAt};
+        for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+        std::vector<std::string> argv = {program};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        const auto pointers = [](std::vector<std::string>& texts) {
+            std::vector<char*> list;
+            for (auto& text : texts) list.push_back(text.data());
+            list.push_back(nullptr);
+            return list;
+        };
+        auto environmentPointers = pointers(environment);
+        auto argvPointers = pointers(argv);
+
+        int output[2];
+        if (::pipe(output) != 0) return {-1, "no pipe", ""};
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(output[1], STDOUT_FILENO);
+            ::close(output[0]);
+            ::close(output[1]);
+            const int errors = ::open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(errors, STDERR_FILENO);
+            const int nothing = ::open("/dev/null", O_RDONLY);
+            ::dup2(nothing, STDIN_FILENO);
+            ::execve(program.c_str(), argvPointers.data(), environmentPointers.data());
+            ::_exit(127);
+        }
+        ::close(output[1]);
+        std::string said;
+        char buffer[256];
+        bool interrupted = false;
+        for (ssize_t length; (length = ::read(output[0], buffer, sizeof buffer)) > 0;) {
+            said.append(buffer, std::size_t(length));
+            if (!interrupted && said.find("held\n") != std::string::npos) {
+                ::kill(child, SIGINT);
+                interrupted = true;
+            }
+        }
+        ::close(output[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(interrupted) << said;
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        return {WEXITSTATUS(status), ReadFile(errorsPath), said};
+    }
+};
+
+TEST_P(CliInterruptTest, StopsAfterThePhotoAtHandAndTheSameCommandCompletesTheAlbum)
+{
+    for (const auto* photo : {"a.jpg", "b.jpg", "Roll/c.jpg", "Roll/d.jpg"})
+        WriteFile(temp.Path() / "photos" / photo, std::string("JPEG ") + photo);
+
+    const auto stopped = RunInterrupted({"create", "--title", "Trip", "--photos", temp / "photos", "--album", Album()});
+
+    EXPECT_EQ(stopped.status, 130) << stopped.errors;
+    EXPECT_EQ(stopped.errors, "Stopped: the album in " + (temp / "album") +
+                                  " is incomplete; run the same command again to complete it.\n");
+    std::vector<std::string> written;
+    for (const auto& [file, content] : TreeContents(temp.Path() / "album/Photos")) written.push_back(file);
+    EXPECT_EQ(written, GetParam().written);
+
+    const auto completed = Run(Create() + " --yes");
+    EXPECT_EQ(completed.status, 0) << completed.errors;
+    ASSERT_EQ(
+        Run("create --title Trip --photos '" + (temp / "photos") + "' --album '" + (temp / "fresh/album.htm") + "'")
+            .status,
+        0);
+    auto album = TreeContents(temp.Path() / "album");
+    auto fresh = TreeContents(temp.Path() / "fresh");
+    // Each album's record names its own folder and times.
+    album.erase(std::string(AlbumRecordFile::kName));
+    fresh.erase(std::string(AlbumRecordFile::kName));
+    EXPECT_EQ(album, fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, CliInterruptTest,
+                         testing::Values(InterruptCase{"InTheFirstWalk", "1:2", {}},
+                                         InterruptCase{"InTheLastWalk", "4:2", {"a.jpg", "b.jpg"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CliTest, VersionIsTheProgramsNameAndVersionThenItsCopyright)
 {
     const auto run = Run("--version");

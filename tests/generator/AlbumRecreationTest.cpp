@@ -18,6 +18,7 @@
 
 #include "AlbumTestSupport.h"
 #include "generator/AlbumRecord.h"
+#include "platform/CancelFlag.h"
 
 namespace pictavelo::test {
 namespace {
@@ -336,6 +337,89 @@ TEST_P(AlbumKilledRunTest, TheNextRunCompletesTheAlbumWithItsCaptions)
 
 // Three photos, four walks: the first walk, which writes nothing, the second, and the last.
 INSTANTIATE_TEST_SUITE_P(StoppedAtReport, AlbumKilledRunTest, testing::Values(1u, 2u, 5u, 11u, 12u));
+
+// Raises the run's cancel flag at its count-th photo report, as Cancel or Ctrl+C does while
+// that photo is at hand; counts the reports and hides.
+class CancellingProgress : public ProgressReporter {
+public:
+    CancellingProgress(CancelFlag& cancel, std::size_t cancelAt) : cancel_(cancel), cancelAt_(cancelAt) {}
+    void ShowProgressDisplay() override {}
+    void Report(const WalkProgress&) override
+    {
+        if (++reports == cancelAt_) cancel_.Raise();
+    }
+    void HideProgressDisplay() override { ++hides; }
+
+    std::size_t reports = 0;
+    int hides = 0;
+
+private:
+    CancelFlag& cancel_;
+    std::size_t cancelAt_;
+};
+
+struct CancelCase {
+    const char* name;
+    bool madeBefore;  // the album was made before, and its tree changed since
+    bool thumbnails;
+    std::size_t cancelAt;
+    int copies;  // the photos copied into the album when it stopped; -1: not told, as the album had them before
+};
+
+class AlbumCancelledRunTest : public AlbumRecreationTest, public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(AlbumCancelledRunTest, StopsAfterThePhotoAtHandAndTheNextRunCompletesTheAlbum)
+{
+    auto settings = SettingsFor(Photos());
+    settings.Design.Thumbnails = GetParam().thumbnails;
+    if (GetParam().madeBefore) {
+        CreateOk(settings);
+        SetCaptionAndTitle("Summer/3 Dunes.jpg");
+        AddPhotos({"Summer/4 Rocks.jpg"});
+        fs::remove(Photos() / "2 Pier.jpg");
+    }
+    const auto shownBefore = messages.shown.size();
+    CancelFlag cancel;
+    CancellingProgress cancelling(cancel, GetParam().cancelAt);
+    CreateAlbumCommand command(messages, cancelling, CoreText(ProgramFolder()), cancel);
+
+    const auto result = command.Run(settings);
+
+    EXPECT_EQ(result.outcome, CreateAlbumResult::Outcome::Cancelled);
+    EXPECT_EQ(cancelling.reports, GetParam().cancelAt);
+    EXPECT_EQ(cancelling.hides, 1);
+    EXPECT_EQ(messages.shown.size(), shownBefore);
+    if (GetParam().copies >= 0) {
+        // The photo at hand was finished, its copy with it; none after it was begun.
+        EXPECT_EQ(TreeContents(Album() / Folder::kPhotos).size(), std::size_t(GetParam().copies));
+    }
+
+    CreateOk(settings);
+    auto fresh = settings;
+    fresh.SetAlbumPath(CoreText(temp.Path() / "fresh" / "album.htm"));
+    CreateOk(fresh);
+    if (GetParam().madeBefore) {
+        EXPECT_NE(ReadFile(InAlbum(Folder::kPages, "3 Dunes.htm")).find(kCaptionMarkup), std::string::npos);
+        EditRecord([](AlbumRecord& record) {
+            for (auto& photo : record.photos) photo.caption = photo.title = std::nullopt;
+        });
+        CreateOk(settings);
+    }
+    EXPECT_EQ(AlbumFiles(Album()), AlbumFiles(temp.Path() / "fresh"));
+}
+
+// Three photos, four walks: reports 1 to 3 are the first walk's, 10 to 12 the last one's.
+const CancelCase kCancelCases[] = {
+    {"FirstRunInTheFirstWalk", false, false, 2, 0},      {"FirstRunAtTheEndOfTheFirstWalk", false, false, 3, 0},
+    {"FirstRunInTheLastWalk", false, false, 11, 2},      {"FirstRunAtItsLastPhoto", false, false, 12, 3},
+    {"AgainInTheSecondWalk", true, false, 5, -1},        {"AgainInTheLastWalk", true, false, 10, -1},
+#ifdef PICTAVELO_THUMBNAILS
+    {"WithThumbnailsInTheLastWalk", false, true, 11, 2}, {"AgainWithThumbnailsInTheLastWalk", true, true, 11, -1},
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlbumCancelledRunTest, testing::ValuesIn(kCancelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pictavelo::test

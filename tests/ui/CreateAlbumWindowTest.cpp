@@ -1,5 +1,6 @@
 // Create Album started from the window: the checks and their focus, the question, the
-// progress row, the Edit command, the album it writes and the window during a long run.
+// progress row, the Edit command, the album it writes, the window during a long run and
+// stopping a run part-way.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,10 +10,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <stdexcept>
 
 #include "TestFiles.h"
@@ -293,7 +297,7 @@ private slots:
         };
         const std::vector<ColourRow> rows = {
             {"txtBackColour", "btnBackColour", MakeColourNumber(0x0A, 0x14, 0x1E), "album.htm",
-             R"(<body bgcolor = "#0A141E">)"},
+             "<body bgcolor = \"#0A141E\">"},
             {"txtTitleForeground", "btnTitleForeground", MakeColourNumber(0x1E, 0x0A, 0x14), "Styles/styles.css",
              "font-size: 16pt; color: #1E0A14;"},
             {"txtSectionForeground", "btnSectionForeground", MakeColourNumber(0x14, 0x1E, 0x0A), "Styles/styles.css",
@@ -374,10 +378,120 @@ private slots:
         QCOMPARE(QDir(place.AlbumFolder() + "/Photos").entryList(QDir::Files).size(), kPhotos);
     }
 
-    void theWindowStaysOpenUntilTheRunEnds()
+    void theRowCountsThePhotosAndTellsTheTimeLeft()
     {
         AlbumPlace place;
+        constexpr int kPhotos = 6;
+        // Deeper than the path box is wide.
+        const QString folder = place.Photos() + "/The summer holiday by the sea, with the whole family/Day one";
+        for (int photo = 1; photo <= kPhotos; ++photo)
+            TestFiles::Write(folder + QStringLiteral("/%1 Beach.jpg").arg(photo), "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Sea", place.Photos(), place.AlbumFile());
+        auto* box = harness.Find<QLineEdit>("txtProcessing");
+        auto* bar = harness.Find<QProgressBar>("barProgress");
+        auto* timeLeft = harness.Find<QLabel>("lblTimeLeft");
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+
+        // The first pass counts the photos: the bar only shows that work goes on.
+        harness.progress.HoldAt(1, 2);
+        harness.Trigger("mnuMake");
+        QVERIFY(harness.progress.WaitUntilHeld());
+        QTRY_COMPARE_WITH_TIMEOUT(box->toolTip(), Q(harness.progress.HeldText()), kPatience);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->maximum(), 0);
+        QCOMPARE(timeLeft->text(), "");
+
+        // The path is cut in the middle: the pass and the file name stay in sight.
+        QVERIFY2(box->text().contains(QChar(0x2026)), qPrintable(box->text()));
+        QVERIFY(box->text().startsWith("Pass: 1 /"));
+        QVERIFY(box->text().endsWith("/2 Beach.jpg"));
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) < box->width());
+
+        // The last pass, timed from its first photo: two photos in 20 seconds leave four for 40.
+        harness.progress.HoldAt(4, 1);
+        QVERIFY(harness.progress.WaitUntilHeld());
+        QTRY_COMPARE_WITH_TIMEOUT(bar->text(), "1 of 6 photos", kPatience);
+        QCOMPARE(timeLeft->text(), "");
+        harness.clock.Advance(std::chrono::seconds(20));
+        harness.progress.HoldAt(4, 3);
+        QVERIFY(harness.progress.WaitUntilHeld());
+        QTRY_COMPARE_WITH_TIMEOUT(bar->text(), "3 of 6 photos", kPatience);
+        QCOMPARE(timeLeft->text(), "About 40 seconds left");
+        QCOMPARE(box->toolTip(), Q(harness.progress.HeldText()));
+
+        harness.progress.Open();
+        QVERIFY(finished.wait(kPatience));
+        QVERIFY(!bar->isVisible());
+    }
+
+    void cancelStopsAfterThePhotoAtHandAndTheNextRunCompletesTheAlbum_data()
+    {
+        QTest::addColumn<bool>("escape");  // the Escape key, or the Cancel button
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void cancelStopsAfterThePhotoAtHandAndTheNextRunCompletesTheAlbum()
+    {
+        QFETCH(bool, escape);
+        AlbumPlace place;
+        for (const auto* photo : {"a.jpg", "b.jpg", "Roll/c.jpg", "Roll/d.jpg"})
+            TestFiles::Write(place.Photos() + "/" + photo, QByteArray("JPEG ") + photo);
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+        auto* cancel = harness.Find<QPushButton>("btnCancel");
+        harness.progress.HoldAt(4, 2);
+        harness.Trigger("mnuMake");
+        QVERIFY(harness.progress.WaitUntilHeld());
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), kPatience);
+        QVERIFY(cancel->isEnabled());
+
+        if (escape) QTest::keyClick(&harness.Window(), Qt::Key_Escape);
+        else cancel->click();
+        QVERIFY(!cancel->isEnabled());
+        harness.progress.Open();
+        QVERIFY(finished.wait(kPatience));
+
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Cancelled);
+        QCOMPARE(harness.messages.ShownTexts(),
+                 std::vector<std::string>{"Making the album was stopped. Create Album again to complete it."});
+        // The photo at hand was finished; none after it was begun.
+        QCOMPARE(QDir(place.AlbumFolder() + "/Photos").entryList(QDir::Files), (QStringList{"a.jpg", "b.jpg"}));
+        QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(harness.Window().menuBar()->isEnabled());
+        QVERIFY(!EditAvailable(harness));
+
+        QVERIFY(harness.CreateAlbum());
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Created);
+        FillAlbum(harness, "Trip", QString(), place.AlbumFile("fresh"));
+        QVERIFY(harness.CreateAlbum());
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Created);
+        auto completed = TestFiles::FilesUnder(place.AlbumFolder());
+        auto fresh = TestFiles::FilesUnder(place.AlbumFolder("fresh"));
+        // Each album's record names its own folder and times.
+        const auto record = QString::fromUtf8(AlbumRecordFile::kName.data(), qsizetype(AlbumRecordFile::kName.size()));
+        QVERIFY(completed.remove(record) == 1 && fresh.remove(record) == 1);
+        QCOMPARE(completed.keys(), fresh.keys());
+        for (const auto& file : fresh.keys()) QVERIFY2(completed[file] == fresh[file], qPrintable(file));
+    }
+
+    // No keeps the window until the run has ended, as it ever did; Yes stops the run and closes.
+    void theCloseBoxDuringARunAsksToStop_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void theCloseBoxDuringARunAsksToStop()
+    {
+        QFETCH(bool, yes);
+        AlbumPlace place;
         TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        TestFiles::Write(place.Photos() + "/b.jpg", "JPEG");
         WindowHarness harness;
         harness.Window().Start();
         FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
@@ -385,13 +499,27 @@ private slots:
         harness.progress.HoldAt(4, 1);
         harness.Trigger("mnuMake");
         QVERIFY(harness.progress.WaitUntilHeld());
+        harness.messages.Answer(yes);
 
         QVERIFY(!harness.Window().close());
-        QVERIFY(harness.Window().isVisible());
 
+        QCOMPARE(harness.messages.Questions().size(), std::size_t(1));
+        QCOMPARE(harness.messages.Questions().front().text, "Stop making the album?");
+        // Held at its photo, the run goes on either way for now.
+        QVERIFY(harness.Window().isVisible());
+        QVERIFY(harness.Window().IsCreatingAlbum());
         harness.progress.Open();
         QVERIFY(finished.wait(kPatience));
-        QVERIFY(harness.Window().close());
+        QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), yes ? Outcome::Cancelled : Outcome::Created);
+        QCOMPARE(harness.Window().isVisible(), !yes);
+        QCOMPARE(QFile::exists(place.AlbumFolder() + "/autorun.inf"), !yes);
+        if (yes) {
+            // Closing, the window says nothing more.
+            QVERIFY(harness.messages.Shown().empty());
+        } else {
+            QVERIFY(harness.Window().close());
+        }
+        QCOMPARE(harness.messages.Questions().size(), std::size_t(1));
     }
 
     // What follows Exit, or the end of the program's event loop, while a run goes on: the

@@ -140,6 +140,8 @@ private slots:
         QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->At(2)->isVisible());
         QVERIFY(!harness.Find<QLabel>("Label2")->isVisible());
         QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
+        for (const auto* name : {"barProgress", "lblTimeLeft", "btnCancel"})
+            QVERIFY2(!harness.Find<QWidget>(name)->isVisible(), name);
         QVERIFY(harness.Find<QCheckBox>("chkLoop")->isChecked());
         QVERIFY(!harness.Find<QCheckBox>("chkCover")->isChecked());
         QVERIFY(!harness.Find<QCheckBox>("chkLoop")->isEnabled());
@@ -161,17 +163,19 @@ private slots:
             auto* widget = harness.Find<QWidget>(name);
             return widget->mapTo(&window, QPoint(widget->width(), 0)).x();
         };
-        for (const auto* box : {"txtImagesFolder", "txtBackColour", "txtSectionBackground", "txtMP3", "txtProcessing"})
+        for (const auto* box :
+             {"txtImagesFolder", "txtBackColour", "txtSectionBackground", "txtMP3", "txtProcessing", "barProgress"})
             QCOMPARE(left(box), left("txtAlbumName"));
         QCOMPARE(right("txtAlbumName"), right("txtImagesFolder"));
         QCOMPARE(right("txtProcessing"), right("btnImagesFolder"));
+        QCOMPARE(right("btnCancel"), right("btnImagesFolder"));
         QCOMPARE(left("txtContentForeground"), left("txtLinkColour"));
         QCOMPARE(right("txtFont"), right("btnLinkColour"));
         QCOMPARE(window.centralWidget()->width(), 542);
 
         const QSize size = window.size();
-        harness.Find<QLabel>("Label2")->show();
-        harness.Find<QLineEdit>("txtProcessing")->show();
+        for (const auto* name : {"Label2", "txtProcessing", "barProgress", "lblTimeLeft", "btnCancel"})
+            harness.Find<QWidget>(name)->show();
         QCoreApplication::processEvents();
         QCOMPARE(window.size(), size);
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ManualClock.h"
 #include "RecordingDialogRunner.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"
@@ -18,7 +19,8 @@
 namespace pictavelo::test {
 
 // A main window over scripted message boxes, choosers and dialogs, with a settings store
-// of its own in a temporary folder, and Create Album's progress scripted on its worker.
+// of its own in a temporary folder, Create Album's progress scripted on its worker, and a
+// clock that the test moves on.
 // The window is made but not started.
 class WindowHarness {
 public:
@@ -49,6 +51,7 @@ public:
     ScriptedDialogs dialogs;
     RecordingDialogRunner dialogRunner;
     ScriptedProgress progress;
+    ManualClock clock;
 
 private:
     std::unique_ptr<Main> window_;

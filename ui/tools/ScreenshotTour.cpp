@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
+
+#include <initializer_list>
 
 #include "preview/Preview.h"
 #include "ui/Main.h"
@@ -59,13 +63,18 @@ bool ScreenshotTour::Visit(Main& window)
     // The progress row as Create Album shows it.
     auto* label = window.findChild<QLabel*>("Label2");
     auto* progress = window.findChild<QLineEdit*>("txtProcessing");
-    label->show();
-    progress->show();
+    auto* bar = window.findChild<QProgressBar*>("barProgress");
+    auto* timeLeft = window.findChild<QLabel*>("lblTimeLeft");
+    auto* cancel = window.findChild<QPushButton*>("btnCancel");
+    const std::initializer_list<QWidget*> row = {label, progress, bar, timeLeft, cancel};
+    for (auto* widget : row) widget->show();
     progress->setText("Pass: 4 /home/ann/Pictures/Holiday/City/01 Old Town.jpg");
     progress->setCursorPosition(0);
+    bar->setRange(0, 11);
+    bar->setValue(4);
+    timeLeft->setText("About 15 seconds left");
     Save(window, "Main-creating");
-    progress->hide();
-    label->hide();
+    for (auto* widget : row) widget->hide();
     window.findChild<QAction*>("mnuPreview")->trigger();
     window.findChild<QAction*>("mnuAbout")->trigger();
     window.findChild<QAction*>("mnuTopics")->trigger();

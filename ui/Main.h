@@ -3,12 +3,14 @@
 #include <QMainWindow>
 
 #include <string>
+#include <vector>
 
 #include "generator/CreateAlbumCommand.h"
 #include "generator/ProgressReporter.h"
 #include "messages/UserMessages.h"
 #include "preview/DialogRunner.h"
 #include "settings/AlbumSettings.h"
+#include "settings/RecentAlbums.h"
 #include "settings/SettingsStore.h"
 #include "ui/CommonDialog.h"
 #include "ui/DialogPlatform.h"
@@ -75,6 +77,13 @@ private:
     QWidget* BuildProgressRow(QWidget* parent);
 
     void NewAlbum();
+    void ChooseAlbumToOpen();
+    // Fills the form from the album's record, to make the album again; false, after a message
+    // saying why, when the album has no record or it can't be read.
+    bool OpenAlbum(const std::string& homePage);
+    void OpenRecentAlbum(const RecentAlbum& album);
+    // The File menu's list of recent albums, made again each time the menu opens.
+    void ListRecentAlbums();
     void ChooseAlbumToEdit();
     void EditAlbum();
     // The editor, modal over the window; after is run when it has closed.
@@ -98,6 +107,7 @@ private:
 
     MainServices services_;
     AlbumSettings settings_;
+    RecentAlbums recentAlbums_;
     std::string albumToEdit_;
     CommonDialog commonDialog_;
     Pickers pickers_;
@@ -105,6 +115,9 @@ private:
     CreateAlbumRunner* runner_;
 
     PositionToolbar* toolbar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* exitSeparator_ = nullptr;  // the recent albums stand before it
+    std::vector<QAction*> recentItems_;
     QMenu* editMenu_ = nullptr;
     QAction* editAlbumItem_ = nullptr;
     QAction* createAlbumItem_ = nullptr;

@@ -20,6 +20,7 @@
 #include "cli/OptionValues.h"
 #include "cli/PreviewFolder.h"
 #include "cli/TerminalText.h"
+#include "generator/AlbumRecord.h"
 #include "generator/CreateAlbumCommand.h"
 #include "generator/PageStyle.h"
 #include "platform/CancelFlag.h"
@@ -143,18 +144,28 @@ int Run(int argc, char** argv)
     });
 
     auto* create = app.add_subcommand("create", "Make an album of a folder tree of photos");
-    std::string title, photos, album, cover, audio;
+    std::string from, title, photos, album, cover, audio;
     bool noLoop = false, coverOnly = false, yes = false, rebuild = false;
     DesignOptions design;
-    create->add_option("--title", title, "Album title")->required();
-    create->add_option("--photos", photos, "Photos folder")->required()->type_name(OptionValues::kFolder);
-    create->add_option("--album", album, "The album's home page, e.g. /albums/trip/album.htm")
-        ->required()
+    create
+        ->add_option("--from", from,
+                     "Make again the album whose home page this is, as its record keeps it; the options given "
+                     "change it")
         ->type_name(OptionValues::kFile);
-    create->add_option("--cover", cover, "Cover photo (JPEG) for the home page")->type_name(OptionValues::kFile);
-    create->add_option("--audio", audio, "Background sound (MP3 or WAV)")->type_name(OptionValues::kFile);
-    create->add_flag("--no-loop", noLoop, "Play the sound once");
-    create->add_flag("--cover-only", coverOnly, "Play the sound on the home page only");
+    // Required but with --from, which gives them all.
+    auto* titleOption = create->add_option("--title", title, "Album title (required without --from)");
+    auto* photosOption = create->add_option("--photos", photos, "Photos folder (required without --from)")
+                             ->type_name(OptionValues::kFolder);
+    auto* albumOption = create
+                            ->add_option("--album", album,
+                                         "The album's home page, e.g. /albums/trip/album.htm (required without --from)")
+                            ->type_name(OptionValues::kFile);
+    auto* coverOption =
+        create->add_option("--cover", cover, "Cover photo (JPEG) for the home page")->type_name(OptionValues::kFile);
+    auto* audioOption =
+        create->add_option("--audio", audio, "Background sound (MP3 or WAV)")->type_name(OptionValues::kFile);
+    auto* noLoopOption = create->add_flag("--no-loop", noLoop, "Play the sound once");
+    auto* coverOnlyOption = create->add_flag("--cover-only", coverOnly, "Play the sound on the home page only");
     create->add_flag("--yes", yes, "Write into a folder that is not empty without asking");
     create->add_flag("--rebuild", rebuild,
                      "Copy every photo and make every thumbnail anew, even those the album's record shows current");
@@ -210,6 +221,10 @@ int Run(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         return exitWith(error);
     }
+    if (*create && from.empty()) {
+        for (const auto* option : {titleOption, photosOption, albumOption})
+            if (option->count() == 0) return exitWith(CLI::RequiredError(option->get_name()));
+    }
 
     ConsoleMessages messages(yes);
     SystemRegistry registry;
@@ -235,14 +250,30 @@ int Run(int argc, char** argv)
         return WritePreview(settings, previewFolder, messages);
     }
 
-    settings.AlbumTitle = title;
-    settings.PhotosFolder = FullPath(photos);
-    settings.SetAlbumPath(FullPath(album));
-    settings.SetCoverPhoto(FullPath(cover));
-    settings.SetAudioFile(FullPath(audio));
-    settings.LoopSound = !noLoop;
-    settings.SoundOnCoverOnly = coverOnly;
-    const auto storedBackground = design.GivesBackground() ? std::string() : settings.Design.BackImage;
+    if (!from.empty()) {
+        try {
+            auto recorded = AlbumRecordFile::ReadSettings(FullPath(from));
+            if (!recorded) {
+                messages.Show({.text = "\"" + FullPath(from) +
+                                       "\" is no album that can be made again: its folder has no " +
+                                       std::string(AlbumRecordFile::kName) + "."});
+                return kFailed;
+            }
+            settings = *std::move(recorded);
+        } catch (const FileError& error) {
+            messages.Show({.text = error.what()});
+            return kFailed;
+        }
+    }
+    // Without --from every one is given; with it, those given change the album's own.
+    if (titleOption->count() > 0) settings.AlbumTitle = title;
+    if (photosOption->count() > 0) settings.PhotosFolder = FullPath(photos);
+    if (albumOption->count() > 0) settings.SetAlbumPath(FullPath(album));
+    if (from.empty() || coverOption->count() > 0) settings.SetCoverPhoto(FullPath(cover));
+    if (from.empty() || audioOption->count() > 0) settings.SetAudioFile(FullPath(audio));
+    if (from.empty() || noLoopOption->count() > 0) settings.LoopSound = !noLoop;
+    if (from.empty() || coverOnlyOption->count() > 0) settings.SoundOnCoverOnly = coverOnly;
+    const auto storedBackground = design.GivesBackground() || !from.empty() ? std::string() : settings.Design.BackImage;
     design.ApplyTo(settings);
 
     const auto albumFolder = PathText::FolderOnDisk(settings.AlbumFolder());

@@ -355,6 +355,19 @@ std::optional<AlbumRecord> Read(const std::string& albumFolder)
     return record;
 }
 
+std::optional<AlbumSettings> ReadSettings(const std::string& homePage)
+{
+    const auto albumFolder = PathText::FolderPart(homePage);
+    const auto path = RecordPath(albumFolder);
+    // The photos are passed over: only what the album is, is asked for.
+    const auto head = kAlbumRecordFormat.Read(path, "photos", [](const RecordJson&, std::size_t) {});
+    if (!head) return std::nullopt;
+    AlbumRecord record;
+    ReadRecordHead(RecordValue(*head, path, kAlbumRecordFormat), record);
+    record.settings.SetAlbumPath(PathText::Join(albumFolder, record.settings.AlbumFileName()));
+    return record.settings;
+}
+
 void Write(const std::string& albumFolder, const AlbumRecord& record)
 {
     RecordFormat::Write(RecordPath(albumFolder), RecordHead(record), "photos", record.photos.size(),

@@ -106,6 +106,11 @@ constexpr std::string_view kName = "pictavelo-album.json";
 // (AlbumRecordFile::IsAlbumPath) or a photo's source leaves the photos folder.
 std::optional<AlbumRecord> Read(const std::string& albumFolder);
 
+// The settings of the album whose home page is homePage, as its record keeps them, to make
+// the album again: the album's folder is where the page is now, the home page's name the
+// recorded one. Nothing when the folder has no record; throws FileError as Read does.
+std::optional<AlbumSettings> ReadSettings(const std::string& homePage);
+
 // Writes the record into albumFolder whole or not at all (never through a link in its place);
 // throws FileError.
 void Write(const std::string& albumFolder, const AlbumRecord& record);

@@ -312,6 +312,14 @@ void AlbumForm::ShowSettings()
 
 void AlbumForm::ClearAlbumTitle() { albumTitleBox_->clear(); }
 
+void AlbumForm::ShowWholeAlbum()
+{
+    ShowSettings();
+    albumTitleBox_->setText(QString::fromStdString(settings_.AlbumTitle));
+    loopBox_->setChecked(settings_.LoopSound);
+    coverOnlyBox_->setChecked(settings_.SoundOnCoverOnly);
+}
+
 QWidget* AlbumForm::FieldWidget(InputField field) const
 {
     switch (field) {

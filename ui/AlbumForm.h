@@ -34,6 +34,9 @@ public:
     // Puts the settings into every box but the album title, which the user types.
     void ShowSettings();
     void ClearAlbumTitle();
+    // Puts all of the settings into the boxes, the album title and the sound's ticks too, for
+    // an album opened again.
+    void ShowWholeAlbum();
     // The box of a field that a refused command hands the focus to.
     QWidget* FieldWidget(InputField field) const;
 

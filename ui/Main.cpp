@@ -21,6 +21,10 @@
 #include <utility>
 
 #include "editor/Edit.h"
+#include "generator/AlbumRecord.h"
+#include "platform/FileError.h"
+#include "platform/FileSystem.h"
+#include "platform/PathText.h"
 #include "preview/ShowDesignPreview.h"
 #include "ui/About.h"
 #include "ui/AlbumForm.h"
@@ -60,6 +64,7 @@ constexpr char kStopQuestion[] = "Stop making the album?";
 Main::Main(MainServices services, QWidget* parent)
     : QMainWindow(parent),
       services_(std::move(services)),
+      recentAlbums_(services_.store),
       commonDialog_(services_.dialogs, this),
       pickers_(settings_, commonDialog_, services_.dialogs, this, services_.programFolder),
       help_(services_.programFolder),
@@ -110,11 +115,17 @@ void Main::BuildMenus()
     };
     const auto addSeparator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(name); };
 
-    auto* file = addMenu("mnuFile", "&File");
-    addItem(file, "mnuFileNew", "&New", &Main::NewAlbum)->setShortcut(Qt::CTRL | Qt::Key_N);
-    addItem(file, "mnuFileOpen", "&Open for Edit...", &Main::ChooseAlbumToEdit);
-    addSeparator(file, "mnuS1");
-    addItem(file, "mnuExit", "E&xit", &Main::Exit)->setShortcut(Qt::CTRL | Qt::Key_Q);
+    fileMenu_ = addMenu("mnuFile", "&File");
+    addItem(fileMenu_, "mnuFileNew", "&New", &Main::NewAlbum)->setShortcut(Qt::CTRL | Qt::Key_N);
+    addItem(fileMenu_, "mnuFileOpenAlbum", "Open &Album...", &Main::ChooseAlbumToOpen);
+    addItem(fileMenu_, "mnuFileOpen", "&Open for Edit...", &Main::ChooseAlbumToEdit);
+    addSeparator(fileMenu_, "mnuS1");
+    exitSeparator_ = fileMenu_->addSeparator();
+    exitSeparator_->setObjectName("mnuS2");
+    addItem(fileMenu_, "mnuExit", "E&xit", &Main::Exit)->setShortcut(Qt::CTRL | Qt::Key_Q);
+    // Listed as the menu opens, from the store as it is then.
+    connect(fileMenu_, &QMenu::aboutToShow, this, &Main::ListRecentAlbums);
+    exitSeparator_->setVisible(false);
 
     editMenu_ = addMenu("mnuEdit", "&Edit");
     editAlbumItem_ = addItem(editMenu_, "mnuEditAlbum", "&Album...", &Main::EditAlbum);
@@ -240,6 +251,70 @@ void Main::NewAlbum()
     form_->ShowSettings();
 }
 
+void Main::ChooseAlbumToOpen()
+{
+    if (const auto page = pickers_.ChooseAlbumToEdit()) OpenAlbum(*page);
+}
+
+bool Main::OpenAlbum(const std::string& homePage)
+{
+    std::optional<AlbumSettings> recorded;
+    try {
+        recorded = AlbumRecordFile::ReadSettings(homePage);
+    } catch (const FileError& error) {
+        services_.messages.Show({.text = std::string("The album could not be opened.\r\n") + error.what()});
+        return false;
+    }
+    if (!recorded) {
+        services_.messages.Show(
+            {.text = "The folder of \"" + homePage + "\" holds no album that Pictavelo can open again: it has no " +
+                     std::string(AlbumRecordFile::kName) +
+                     ", which an album gets each time Pictavelo makes it.\r\nCreate the album once more to open it "
+                     "later."});
+        return false;
+    }
+    settings_ = *std::move(recorded);
+    form_->ShowWholeAlbum();
+    albumToEdit_ = settings_.AlbumPath();
+    SetEditAvailable(FileSystem::StampOf(albumToEdit_).has_value());
+    recentAlbums_.Add({settings_.AlbumPath(), settings_.AlbumTitle});
+    return true;
+}
+
+void Main::OpenRecentAlbum(const RecentAlbum& album)
+{
+    const auto albumFolder = PathText::FolderPart(album.homePage);
+    if (!FileSystem::StampOf(PathText::Join(albumFolder, AlbumRecordFile::kName))) {
+        recentAlbums_.Remove(album.homePage);
+        services_.messages.Show({.text = "The album \"" + album.homePage +
+                                         "\" is no longer there, or no longer has its record; it is taken off the "
+                                         "list of recent albums."});
+        return;
+    }
+    OpenAlbum(album.homePage);
+}
+
+void Main::ListRecentAlbums()
+{
+    for (auto* item : recentItems_) delete item;
+    recentItems_.clear();
+    const auto albums = recentAlbums_.List();
+    for (std::size_t place = 0; place < albums.size(); ++place) {
+        const auto& album = albums[place];
+        // "&" marks the key of the item; an "&" of the title itself is doubled.
+        auto text = QString::fromStdString(album.title).replace("&", "&&");
+        auto* item = new QAction(
+            QString("&%1 %2 (%3)").arg(place + 1).arg(text, QString::fromStdString(album.homePage).replace("&", "&&")),
+            fileMenu_);
+        item->setObjectName(QString("mnuRecent%1").arg(place + 1));
+        connect(item, &QAction::triggered, this, [this, album] { OpenRecentAlbum(album); });
+        fileMenu_->insertAction(exitSeparator_, item);
+        recentItems_.push_back(item);
+    }
+    // The list stands between two separators, and without albums there is one.
+    exitSeparator_->setVisible(!albums.empty());
+}
+
 void Main::ChooseAlbumToEdit()
 {
     if (const auto page = pickers_.ChooseAlbumToEdit()) OpenForEdit(*page);
@@ -293,6 +368,7 @@ void Main::OnCreateAlbumFinished(const CreateAlbumResult& result)
     if (result.outcome == CreateAlbumResult::Outcome::Created) {
         albumToEdit_ = result.albumPath;
         SetEditAvailable(true);
+        recentAlbums_.Add({result.albumPath, settings_.AlbumTitle});
     }
     const bool closing = std::exchange(closeAfterRun_, false);
     // The album record lets the next run complete what this one left.

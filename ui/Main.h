@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include <string>
+#include <vector>
 
 #include "generator/CreateAlbumCommand.h"
 #include "generator/ProgressReporter.h"
@@ -10,6 +11,7 @@
 #include "platform/Clock.h"
 #include "preview/DialogRunner.h"
 #include "settings/AlbumSettings.h"
+#include "settings/RecentAlbums.h"
 #include "settings/SettingsStore.h"
 #include "ui/CommonDialog.h"
 #include "ui/DialogPlatform.h"
@@ -80,6 +82,13 @@ private:
     QWidget* BuildProgressRow(QWidget* parent);
 
     void NewAlbum();
+    void ChooseAlbumToOpen();
+    // Fills the form from the album's record, to make the album again; false, after a message
+    // saying why, when the album has no record or it can't be read.
+    bool OpenAlbum(const std::string& homePage);
+    void OpenRecentAlbum(const RecentAlbum& album);
+    // The File menu's list of recent albums, made again each time the menu opens.
+    void ListRecentAlbums();
     void ChooseAlbumToEdit();
     void EditAlbum();
     // The editor, modal over the window; after is run when it has closed.
@@ -106,6 +115,7 @@ private:
 
     MainServices services_;
     AlbumSettings settings_;
+    RecentAlbums recentAlbums_;
     std::string albumToEdit_;
     CommonDialog commonDialog_;
     Pickers pickers_;
@@ -114,6 +124,9 @@ private:
     bool closeAfterRun_ = false;  // the close box stopped the run
 
     PositionToolbar* toolbar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* exitSeparator_ = nullptr;  // the recent albums stand before it
+    std::vector<QAction*> recentItems_;
     QMenu* editMenu_ = nullptr;
     QAction* editAlbumItem_ = nullptr;
     QAction* createAlbumItem_ = nullptr;

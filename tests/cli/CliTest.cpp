@@ -280,13 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                              {"\nUsage: pictavelo-cli [OPTIONS] COMMAND\n", "\nCommands:\n  create ", "\n  preview ",
                               "\n  defaults "},
                              {"SUBCOMMAND", "Subcommands"}},
-                    HelpCase{"Create",
-                             "create --help",
-                             With(kDesignOptionsShown,
-                                  {"\nUsage: pictavelo-cli create [OPTIONS]\n", "\n  --title TEXT REQUIRED ",
-                                   "\n  --photos DIR REQUIRED ", "\n  --album FILE REQUIRED ", "\n  --cover FILE ",
-                                   "\n  --audio FILE ", "\n  --thumbnails ", "\n  --no-thumbnails "}),
-                             {"TEXT:", "{false}", "--thumbnails,"}},
+                    HelpCase{
+                        "Create",
+                        "create --help",
+                        With(kDesignOptionsShown,
+                             {"\nUsage: pictavelo-cli create [OPTIONS]\n", "\n  --from FILE ", "\n  --title TEXT ",
+                              "Album title (required without --from)", "\n  --photos DIR ", "\n  --album FILE ",
+                              "\n  --cover FILE ", "\n  --audio FILE ", "\n  --thumbnails ", "\n  --no-thumbnails "}),
+                        {"TEXT:", "{false}", "--thumbnails,"}},
                     HelpCase{"Preview",
                              "preview --help",
                              With(kDesignOptionsShown, {"\n  --out DIR REQUIRED "}),
@@ -448,6 +449,41 @@ TEST_F(CliTest, StoredDefaultsShapeTheAlbumUnlessAnOptionOverrides)
     ASSERT_EQ(Run("defaults restore").status, 0);
     ASSERT_EQ(Run(create).status, 0);
     EXPECT_NE(ReadFile(temp.Path() / "album/Styles/styles.css").find("font-family: Verdana"), std::string::npos);
+}
+
+// --from makes an album again as its record keeps it, whatever the stored defaults say now;
+// the options given change it, the others keep it.
+TEST_F(CliTest, FromMakesTheAlbumAgainAsItsRecordKeepsItWithTheOptionsGivenChangingIt)
+{
+    WriteFile(temp.Path() / "photos/Summer/1 Beach.jpg", "JPEG");
+    WriteFile(temp.Path() / "song.mp3", "ID3");
+    ASSERT_EQ(
+        Run(Create() + " --font Serif --link-colour '#00A000' --audio '" + (temp / "song.mp3") + "' --no-loop").status,
+        0);
+    const auto madeHome = ReadFile(Album());
+    const auto madeSheet = ReadFile(temp.Path() / "album/Styles/styles.css");
+    ASSERT_EQ(Run("defaults save --font Sans-serif --link-colour '#FF0000'").status, 0);
+
+    const auto again = Run("create --from '" + Album() + "' --yes");
+    EXPECT_EQ(again.status, 0) << again.errors;
+    EXPECT_EQ(ReadFile(Album()), madeHome);
+    EXPECT_EQ(ReadFile(temp.Path() / "album/Styles/styles.css"), madeSheet);
+
+    const auto changed = Run("create --from '" + Album() + "' --yes --title 'Trip Again' --no-thumbnails");
+    EXPECT_EQ(changed.status, 0) << changed.errors;
+    const auto home = ReadFile(Album());
+    EXPECT_NE(home.find("Trip Again"), std::string::npos);
+    EXPECT_NE(home.find("song.mp3"), std::string::npos);
+    EXPECT_EQ(ReadFile(temp.Path() / "album/Styles/styles.css"), madeSheet);
+}
+
+TEST_F(CliTest, FromAFolderWithoutARecordFailsSayingSo)
+{
+    WriteFile(temp.Path() / "elsewhere/album.htm", "<html></html>");
+    const auto run = Run("create --from '" + (temp / "elsewhere/album.htm") + "' --yes");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "\"" + (temp / "elsewhere/album.htm") +
+                              "\" is no album that can be made again: its folder has no pictavelo-album.json.\n");
 }
 
 // Small thumbnails follow the stored default unless --thumbnails or --no-thumbnails is given.

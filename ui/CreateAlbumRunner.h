@@ -14,6 +14,7 @@
 #include "generator/ProgressReporter.h"
 #include "messages/UserMessages.h"
 #include "settings/AlbumSettings.h"
+#include "ui/Desktop.h"
 
 namespace pictavelo {
 
@@ -27,10 +28,11 @@ class CreateAlbumRunner : public QObject, private UserMessages, private Progress
     Q_OBJECT
 
 public:
-    // messages shows the command's messages on the UI thread; programFolder holds the icons.
-    // workerProgress, when given, is told of the progress as well, on the worker thread.
-    CreateAlbumRunner(UserMessages& messages, std::string programFolder, ProgressReporter* workerProgress = nullptr,
-                      QObject* parent = nullptr);
+    // messages shows the command's messages on the UI thread; desktop opens the album made
+    // when its last message is answered so; programFolder holds the icons. workerProgress,
+    // when given, is told of the progress as well, on the worker thread.
+    CreateAlbumRunner(UserMessages& messages, Desktop& desktop, std::string programFolder,
+                      ProgressReporter* workerProgress = nullptr, QObject* parent = nullptr);
     // Waits for a running command, which cannot be stopped part-way. What the run still asks
     // of the window is answered at once: messages are dropped and the question is answered
     // No. So the wait never waits on the worker waiting on this thread.
@@ -49,6 +51,7 @@ private:
     // Called by the command on the worker thread.
     void Show(const Message& message) override;
     bool AskYesNo(const Message& question) override;
+    void ShowAlbumCreated(const Message& message, const std::string& homePage) override;
     void ShowProgressDisplay() override;
     void Report(const WalkProgress& progress) override;
     void HideProgressDisplay() override;
@@ -60,12 +63,16 @@ private:
     // Worker thread: runs the question on the UI thread and waits for its answer; false
     // when the runner goes away first.
     bool Ask(std::function<bool()> question);
+    // Worker thread: shows a message on the UI thread, over the latest progress, and waits
+    // until it is closed.
+    void ShowMessage(std::function<void()> show);
     // Worker thread: hides the progress row, also after a run that a throw ended.
     void HideRow();
     // UI thread: puts the latest progress text into the row, when it has changed.
     void ShowLatestProgress();
 
     UserMessages& messages_;
+    Desktop& desktop_;
     std::string programFolder_;
     ProgressReporter* workerProgress_;
     QFutureWatcher<CreateAlbumResult> watcher_;

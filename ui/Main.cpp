@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +47,8 @@ Main::Main(MainServices services, QWidget* parent)
       commonDialog_(services_.dialogs, this),
       pickers_(settings_, commonDialog_, services_.dialogs, this, services_.programFolder),
       help_(services_.programFolder),
-      runner_(new CreateAlbumRunner(services_.messages, services_.programFolder, services_.workerProgress, this))
+      runner_(new CreateAlbumRunner(services_.messages, services_.desktop, services_.programFolder,
+                                    services_.workerProgress, this))
 {
     setObjectName("Main");
     setWindowTitle("Pictavelo");
@@ -299,10 +299,7 @@ void Main::ShowAbout()
 }
 
 // The program has no web site yet; its help, in the system's browser, stands in for one.
-void Main::OpenWebSite()
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help_.ContentsPath())));
-}
+void Main::OpenWebSite() { services_.desktop.Open(QUrl::fromLocalFile(QString::fromStdString(help_.ContentsPath()))); }
 
 void Main::OnToolbarButtonClick(int position)
 {

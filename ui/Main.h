@@ -11,6 +11,7 @@
 #include "settings/AlbumSettings.h"
 #include "settings/SettingsStore.h"
 #include "ui/CommonDialog.h"
+#include "ui/Desktop.h"
 #include "ui/DialogPlatform.h"
 #include "ui/HtmlHelp.h"
 #include "ui/Pickers.h"
@@ -31,6 +32,7 @@ struct MainServices {
     UserMessages& messages;                      // the window's message boxes, also those of Create Album
     DialogPlatform& dialogs;                     // the choosers, the input box and the caption window
     DialogRunner& dialogRunner;                  // runs the tip of the day, the About box and the preview
+    Desktop& desktop;                            // opens the album made and the web site
     std::string programFolder;                   // icons, Themes, tips.txt and the help pages
     ProgressReporter* workerProgress = nullptr;  // also told of Create Album's progress, on its worker
 };

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -187,6 +188,39 @@ private slots:
         QCOMPARE(Q(harness.Window().AlbumToEdit()), "");
     }
 
+    void theEndMessageOpensTheAlbumOrItsFolder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opened");  // in the test's folder; empty when nothing is opened
+        QTest::newRow("Open Album") << "Open Album"
+                                    << "album/album.htm";
+        QTest::newRow("Open Folder") << "Open Folder"
+                                     << "album";
+        QTest::newRow("Close") << "Close"
+                               << "";
+    }
+    void theEndMessageOpensTheAlbumOrItsFolder()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, opened);
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        harness.messages.Press(button.toStdString());
+
+        QVERIFY(harness.CreateAlbum());
+
+        QCOMPARE(harness.messages.ShownTexts(),
+                 std::vector<std::string>{"The album has been created in " + place.AlbumFolder().toStdString()});
+        const std::vector<std::vector<std::string>> offered = {{"Open Album", "Open Folder", "Close"}};
+        QCOMPARE(harness.messages.Offered(), offered);
+        const auto expected =
+            opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl::fromLocalFile(place.folder.filePath(opened))};
+        QCOMPARE(harness.desktop.opened, expected);
+    }
+
     void aRunThatStopsEarlyLeavesTheEditCommandAsItWas()
     {
         AlbumPlace place;
@@ -202,6 +236,7 @@ private slots:
         QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Failed);
         QVERIFY(!EditAvailable(harness));
         QCOMPARE(harness.messages.Shown().size(), std::size_t(1));
+        QVERIFY(harness.messages.Offered().empty());
         QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
 
         harness.dialogs.AnswerFile(std::nullopt);

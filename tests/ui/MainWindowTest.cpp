@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -32,17 +31,6 @@ namespace {
 
 // The store shows one message per design value it can't save.
 const auto kDesignValues = std::size_t(std::ranges::count_if(kStoredSettings, &StoredSetting::IsDesignSetting));
-
-// Takes the URLs that the desktop would open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 // Counts the close events a widget receives.
 class CloseCounter : public QObject {
@@ -236,12 +224,8 @@ private slots:
         HelpFolder help;
         WindowHarness harness(help.Path());
         harness.Window().Start();
-        UrlRecorder desktop;
-        const QStringList schemes = {"file", "http", "https"};
-        for (const auto& scheme : schemes) QDesktopServices::setUrlHandler(scheme, &desktop, "Open");
         harness.Trigger("mnuInternet");
-        for (const auto& scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
-        QCOMPARE(desktop.opened, QList<QUrl>{help.Page("index.htm")});
+        QCOMPARE(harness.desktop.opened, QList<QUrl>{help.Page("index.htm")});
         QVERIFY(!harness.Window().Help().Window());
     }
 

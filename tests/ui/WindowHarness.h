@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "RecordingDesktop.h"
 #include "RecordingDialogRunner.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"
@@ -48,6 +49,7 @@ public:
     SettingsStore store;
     ScriptedDialogs dialogs;
     RecordingDialogRunner dialogRunner;
+    RecordingDesktop desktop;
     ScriptedProgress progress;
 
 private:

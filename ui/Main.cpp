@@ -99,7 +99,7 @@ void Main::BuildMenus()
 
     auto* file = addMenu("mnuFile", "&File");
     addItem(file, "mnuFileNew", "&New", &Main::NewAlbum)->setShortcut(Qt::CTRL | Qt::Key_N);
-    addItem(file, "mnuFileOpen", "&Open for Edit...", &Main::ChooseAlbumToEdit);
+    addItem(file, "mnuFileOpen", "&Open for Edit...", &Main::ChooseAlbumToEdit)->setShortcut(Qt::CTRL | Qt::Key_O);
     addSeparator(file, "mnuS1");
     addItem(file, "mnuExit", "E&xit", &Main::Exit)->setShortcut(Qt::CTRL | Qt::Key_Q);
 
@@ -108,7 +108,9 @@ void Main::BuildMenus()
 
     auto* actions = addMenu("mnuOptions", "&Actions");
     createAlbumItem_ = addItem(actions, "mnuMake", "&Create Album", &Main::CreateAlbum);
+    createAlbumItem_->setShortcut(Qt::CTRL | Qt::Key_R);
     previewItem_ = addItem(actions, "mnuPreview", "&Preview", &Main::ShowPreview);
+    previewItem_->setShortcut(Qt::CTRL | Qt::Key_P);
 
     auto* settings = addMenu("mnuSettings", "&Settings");
     saveDefaultsItem_ = addItem(settings, "mnuDefault", "Save &Current Settings As Default", &Main::SaveDefaults);

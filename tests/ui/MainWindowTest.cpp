@@ -236,6 +236,9 @@ private slots:
         QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << "mnuTopics";
         QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << "mnuFileNew";
         QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "mnuExit";
+        QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnuFileOpen";
+        QTest::newRow("Ctrl+R") << QKeySequence(Qt::CTRL | Qt::Key_R) << "mnuMake";
+        QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << "mnuPreview";
     }
     void theShortcutKeysRunTheirMenuItems()
     {
@@ -246,6 +249,7 @@ private slots:
         harness.Window().Start();
         QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), 60000));
         QSignalSpy triggered(harness.Find<QAction>(qPrintable(menuItem)), &QAction::triggered);
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
 
         // In the program's event loop, which Exit ends.
         QTimer::singleShot(0, &harness.Window(), [&] {
@@ -255,6 +259,8 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
 
         QCOMPARE(triggered.count(), 1);
+        // Create Album refuses the empty title on its worker; let it end.
+        if (menuItem == "mnuMake") QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     }
 
     void theSettingsMenuSavesAndRestoresTheDesign()

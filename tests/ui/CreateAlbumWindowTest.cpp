@@ -221,6 +221,29 @@ private slots:
         QCOMPARE(harness.desktop.opened, expected);
     }
 
+    // Edit comes in after the first album; it stands in a place kept for it.
+    void theToolbarButtonsKeepTheirPlacesWhenEditAppears()
+    {
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        auto* toolbar = harness.Find<PositionToolbar>("Toolbar1");
+        const auto button = [&](int position) { return toolbar->widgetForAction(toolbar->At(position)); };
+        const auto placesAfterEdit = [&] {
+            return QList<QRect>{button(4)->geometry(), button(6)->geometry(), button(7)->geometry()};
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(button(7)->isVisible() && !button(7)->geometry().isEmpty(), kPatience);
+        const auto before = placesAfterEdit();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+
+        QVERIFY(harness.CreateAlbum());
+
+        QTRY_VERIFY_WITH_TIMEOUT(button(2)->isVisible() && button(2)->x() > button(1)->geometry().right(), kPatience);
+        QCOMPARE(placesAfterEdit(), before);
+        QVERIFY(button(2)->geometry().right() < button(4)->x());
+    }
+
     void aRunThatStopsEarlyLeavesTheEditCommandAsItWas()
     {
         AlbumPlace place;

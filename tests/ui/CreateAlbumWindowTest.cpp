@@ -41,10 +41,13 @@ struct AlbumPlace {
     QTemporaryDir folder;
 };
 
-// Fills the title and picks the photos folder and the album file, as a user would.
+// Fills the title and picks the photos folder and the album file, as a user would. Small
+// thumbnails are cleared: the photos of these tests are no real JPEGs, and each would add a
+// warning that no thumbnail could be made of it.
 void FillAlbum(WindowHarness& harness, const QString& title, const QString& photos, const QString& albumFile)
 {
     harness.Find<QLineEdit>("txtAlbumName")->setText(title);
+    harness.Find<QCheckBox>("chkThumbnails")->setChecked(false);
     if (!photos.isEmpty()) {
         harness.dialogs.AnswerFolder(photos.toStdString());
         harness.Click("btnImagesFolder");
@@ -321,7 +324,7 @@ private slots:
         harness.Find<QCheckBox>("chkLoop")->click();
         harness.Find<QCheckBox>("chkCover")->click();
         harness.Find<QComboBox>("txtFont")->setCurrentText("Serif");
-        harness.Find<QCheckBox>("chkThumbnails")->click();
+        harness.Find<QCheckBox>("chkThumbnails")->setChecked(true);
         harness.dialogs.AnswerColour(MakeColourNumber(0x00, 0xA0, 0x00));
         harness.Click("btnLinkColour");
         QVERIFY(harness.CreateAlbum());

@@ -281,12 +281,12 @@ private slots:
         harness.Trigger("mnuDefault");
         QCOMPARE(readStored().BackColour, MakeColourNumber(10, 20, 30));
         QCOMPARE(Q(readStored().Font), "Serif");
-        QVERIFY(readStored().Thumbnails);
+        QVERIFY(!readStored().Thumbnails);
 
         harness.Trigger("mnuRestore");
         QCOMPARE(harness.Find<ColourBox>("txtBackColour")->Colour(), MakeColourNumber(255, 255, 255));
         QCOMPARE(harness.Find<QComboBox>("txtFont")->currentText(), "Sans-serif");
-        QVERIFY(!harness.Find<QCheckBox>("chkThumbnails")->isChecked());
+        QVERIFY(harness.Find<QCheckBox>("chkThumbnails")->isChecked());
         DesignSettings builtIn;
         builtIn.Font = "Sans-serif";
         QVERIFY(readStored() == builtIn);

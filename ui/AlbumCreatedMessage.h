@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "messages/UserMessages.h"
 #include "ui/Desktop.h"
@@ -13,9 +12,6 @@ namespace pictavelo {
 // manager, both through the desktop's own handlers.
 class AlbumCreatedMessage {
 public:
-    // The buttons in the order they stand.
-    static const std::vector<std::string>& Buttons();
-
     static void Show(UserMessages& messages, Desktop& desktop, const Message& message, const std::string& homePage);
 };
 

@@ -10,8 +10,8 @@ namespace pictavelo {
 class Desktop {
 public:
     virtual ~Desktop() = default;
-    // false when no handler could open the URL.
-    virtual bool Open(const QUrl& url) = 0;
+    // Without waiting for the handler; what it does when it cannot open the URL is its own.
+    virtual void Open(const QUrl& url) = 0;
 };
 
 }  // namespace pictavelo

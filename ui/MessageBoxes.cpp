@@ -50,11 +50,12 @@ Answer MessageBoxes::AskYesNoCancel(const Message& question)
 std::size_t MessageBoxes::Choose(const Message& message, const std::vector<std::string>& buttons)
 {
     const auto box = Box(message, QMessageBox::NoButton);
-    std::vector<QAbstractButton*> added;
+    std::vector<QPushButton*> added;
+    added.reserve(buttons.size());
     // One role for all, so that they stand in the order given.
     for (const auto& text : buttons)
         added.push_back(box->addButton(QString::fromStdString(text), QMessageBox::ActionRole));
-    box->setDefaultButton(static_cast<QPushButton*>(added.front()));
+    box->setDefaultButton(added.front());
     box->setEscapeButton(added.back());
     box->exec();
     const auto chosen = std::ranges::find(added, box->clickedButton());

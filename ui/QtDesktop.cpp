@@ -5,6 +5,6 @@
 
 namespace pictavelo {
 
-bool QtDesktop::Open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+void QtDesktop::Open(const QUrl& url) { QDesktopServices::openUrl(url); }
 
 }  // namespace pictavelo

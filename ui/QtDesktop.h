@@ -7,7 +7,7 @@ namespace pictavelo {
 // The desktop's handlers as Qt reaches them.
 class QtDesktop final : public Desktop {
 public:
-    bool Open(const QUrl& url) override;
+    void Open(const QUrl& url) override;
 };
 
 }  // namespace pictavelo

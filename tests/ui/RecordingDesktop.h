@@ -10,11 +10,7 @@ namespace pictavelo::test {
 // Opens nothing: records the URLs that the window hands to the desktop.
 class RecordingDesktop final : public Desktop {
 public:
-    bool Open(const QUrl& url) override
-    {
-        opened << url;
-        return true;
-    }
+    void Open(const QUrl& url) override { opened << url; }
 
     QList<QUrl> opened;
 };

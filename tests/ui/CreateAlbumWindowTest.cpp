@@ -354,7 +354,7 @@ private slots:
         };
         const std::vector<ColourRow> rows = {
             {"txtBackColour", "btnBackColour", MakeColourNumber(0x0A, 0x14, 0x1E), "album.htm",
-             R"(<body bgcolor = "#0A141E">)"},
+             "<body bgcolor = \"#0A141E\">"},
             {"txtTitleForeground", "btnTitleForeground", MakeColourNumber(0x1E, 0x0A, 0x14), "Styles/styles.css",
              "font-size: 16pt; color: #1E0A14;"},
             {"txtSectionForeground", "btnSectionForeground", MakeColourNumber(0x14, 0x1E, 0x0A), "Styles/styles.css",

@@ -416,6 +416,15 @@ private slots:
         QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->isEnabled());
         QTest::keyClicks(harness.Find<QLineEdit>("txtAlbumName"), "x");
         QCOMPARE(harness.Find<QLineEdit>("txtAlbumName")->text(), "Many");
+        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), kPatience));
+        for (const auto& [key, item] : {std::pair{Qt::Key_R, "mnuMake"},
+                                        {Qt::Key_P, "mnuPreview"},
+                                        {Qt::Key_O, "mnuFileOpen"},
+                                        {Qt::Key_N, "mnuFileNew"}}) {
+            QSignalSpy triggered(harness.Find<QAction>(item), &QAction::triggered);
+            QTest::keySequence(&harness.Window(), QKeySequence(Qt::CTRL | key));
+            QVERIFY2(triggered.empty(), item);
+        }
 
         // While this thread is busy the worker reports every photo of two passes; the row
         // then shows the latest, not each of them in turn.

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace pictavelo {
@@ -17,11 +18,17 @@ CaptionText::CaptionText(const std::string& caption, QWidget* parent)
     setWindowTitle("Caption");
     captionBox_->setObjectName("txtCaption");
     captionBox_->setFixedSize(302, 207);
+    // Enter is a line break in a caption, so the keyboard reaches OK another way.
+    captionBox_->setTabChangesFocus(true);
+    captionBox_->setToolTip("Enter starts a new line. Tab moves to OK; Ctrl+Enter keeps the caption.");
 
     auto* ok = new QPushButton("OK", this);
     ok->setObjectName("btnOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // The Return key and the keypad's Enter.
+    for (const auto enter : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(Qt::CTRL | enter, this), &QShortcut::activated, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -108,10 +108,10 @@ CreateAlbumResult CreateAlbumCommand::Run(AlbumSettings settings,  // NOLINT(per
     } catch (const std::exception& error) {
         result = FailedResult(error.what());
     }
-    if (result.outcome != Outcome::Cancelled) {
-        messages_.Show({.text = result.message,
-                        .icon = result.outcome == Outcome::Created ? MessageIcon::Information : MessageIcon::Warning});
-    }
+    if (result.outcome == Outcome::Created)
+        messages_.ShowAlbumCreated({.text = result.message, .icon = MessageIcon::Information}, result.albumPath);
+    else if (result.outcome != Outcome::Cancelled)
+        messages_.Show({.text = result.message, .icon = MessageIcon::Warning});
     progress_.HideProgressDisplay();
     return result;
 }

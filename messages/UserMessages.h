@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace pictavelo {
 
@@ -25,6 +27,21 @@ public:
     // A Yes/No/Cancel question with Yes as the default answer. Where there is no way to
     // cancel, it is asked as a Yes/No question.
     virtual Answer AskYesNoCancel(const Message& question) { return AskYesNo(question) ? Answer::Yes : Answer::No; }
+    // A message with buttons of its own, named in order, of which the first is the default one
+    // and the last only closes the message, as Escape and the close box do; the answer is the
+    // index of the button chosen. Where no buttons can be offered, the message is shown as it
+    // is and the answer is the last button.
+    virtual std::size_t Choose(const Message& message, const std::vector<std::string>& buttons)
+    {
+        Show(message);
+        return buttons.size() - 1;
+    }
+    // The message that ends a Create Album that has made its album, whose home page is homePage.
+    // The window offers to open the album from it; elsewhere it is shown as it is.
+    virtual void ShowAlbumCreated(const Message& message, [[maybe_unused]] const std::string& homePage)
+    {
+        Show(message);
+    }
 };
 
 }  // namespace pictavelo

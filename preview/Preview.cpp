@@ -1,5 +1,7 @@
 #include "preview/Preview.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace pictavelo {
@@ -25,6 +27,9 @@ Preview::Preview(const std::filesystem::path& page, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
+    // Wherever the focus is in the window, the page included.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::close);
     resize(kRestoredSize);
     setWindowState(Qt::WindowMaximized);
     browser_->Page().Navigate(page);

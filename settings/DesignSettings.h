@@ -20,7 +20,7 @@ struct DesignSettings {
     ColourNumber ContentBackground = MakeColourNumber(224, 224, 224);
     std::string Font;  // "Sans-serif", "Serif", or empty while nothing is selected
     // Thumbnail pages show small copies of the photos made for them instead of the photos.
-    bool Thumbnails = false;
+    bool Thumbnails = true;
 
     bool operator==(const DesignSettings&) const = default;
 };

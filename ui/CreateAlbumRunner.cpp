@@ -8,6 +8,8 @@
 #include <exception>
 #include <memory>
 
+#include "ui/AlbumCreatedMessage.h"
+
 namespace pictavelo {
 
 namespace {
@@ -22,10 +24,11 @@ struct PendingAnswer {
 
 }  // namespace
 
-CreateAlbumRunner::CreateAlbumRunner(UserMessages& messages, std::string programFolder,
+CreateAlbumRunner::CreateAlbumRunner(UserMessages& messages, Desktop& desktop, std::string programFolder,
                                      ProgressReporter* workerProgress, const Clock& clock, QObject* parent)
     : QObject(parent),
       messages_(messages),
+      desktop_(desktop),
       programFolder_(std::move(programFolder)),
       workerProgress_(workerProgress),
       clock_(clock)
@@ -98,14 +101,24 @@ bool CreateAlbumRunner::Ask(std::function<bool()> question)
     return answer->answered && answer->yes;
 }
 
-void CreateAlbumRunner::Show(const Message& message)
+void CreateAlbumRunner::ShowMessage(std::function<void()> show)
 {
-    Ask([this, message] {
+    Ask([this, show = std::move(show)] {
         // The row shows the last photo while the message is up.
         ShowLatestProgress();
-        messages_.Show(message);
+        show();
         return true;
     });
+}
+
+void CreateAlbumRunner::Show(const Message& message)
+{
+    ShowMessage([this, message] { messages_.Show(message); });
+}
+
+void CreateAlbumRunner::ShowAlbumCreated(const Message& message, const std::string& homePage)
+{
+    ShowMessage([this, message, homePage] { AlbumCreatedMessage::Show(messages_, desktop_, message, homePage); });
 }
 
 bool CreateAlbumRunner::AskYesNo(const Message& question)

@@ -18,6 +18,7 @@
 #include "platform/CancelFlag.h"
 #include "platform/Clock.h"
 #include "settings/AlbumSettings.h"
+#include "ui/Desktop.h"
 
 namespace pictavelo {
 
@@ -31,11 +32,13 @@ class CreateAlbumRunner : public QObject, private UserMessages, private Progress
     Q_OBJECT
 
 public:
-    // messages shows the command's messages on the UI thread; programFolder holds the icons.
-    // workerProgress, when given, is told of the progress as well, on the worker thread.
-    // clock times the run for its estimate of the time left.
-    CreateAlbumRunner(UserMessages& messages, std::string programFolder, ProgressReporter* workerProgress = nullptr,
-                      const Clock& clock = Clock::Steady(), QObject* parent = nullptr);
+    // messages shows the command's messages on the UI thread; desktop opens the album made
+    // when its last message is answered so; programFolder holds the icons. workerProgress,
+    // when given, is told of the progress as well, on the worker thread. clock times the run
+    // for its estimate of the time left.
+    CreateAlbumRunner(UserMessages& messages, Desktop& desktop, std::string programFolder,
+                      ProgressReporter* workerProgress = nullptr, const Clock& clock = Clock::Steady(),
+                      QObject* parent = nullptr);
     // Waits for a running command to finish its album, unless it was cancelled. What the run still asks
     // of the window is answered at once: messages are dropped and the question is answered
     // No. So the wait never waits on the worker waiting on this thread.
@@ -59,6 +62,7 @@ private:
     // Called by the command on the worker thread.
     void Show(const Message& message) override;
     bool AskYesNo(const Message& question) override;
+    void ShowAlbumCreated(const Message& message, const std::string& homePage) override;
     void ShowProgressDisplay() override;
     void Report(const WalkProgress& progress) override;
     void HideProgressDisplay() override;
@@ -70,12 +74,16 @@ private:
     // Worker thread: runs the question on the UI thread and waits for its answer; false
     // when the runner goes away first.
     bool Ask(std::function<bool()> question);
+    // Worker thread: shows a message on the UI thread, over the latest progress, and waits
+    // until it is closed.
+    void ShowMessage(std::function<void()> show);
     // Worker thread: hides the progress row, also after a run that a throw ended.
     void HideRow();
     // UI thread: puts the latest progress text into the row, when it has changed.
     void ShowLatestProgress();
 
     UserMessages& messages_;
+    Desktop& desktop_;
     std::string programFolder_;
     ProgressReporter* workerProgress_;
     const Clock& clock_;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,8 +67,8 @@ Main::Main(MainServices services, QWidget* parent)
       commonDialog_(services_.dialogs, this),
       pickers_(settings_, commonDialog_, services_.dialogs, this, services_.programFolder),
       help_(services_.programFolder),
-      runner_(new CreateAlbumRunner(services_.messages, services_.programFolder, services_.workerProgress,
-                                    services_.clock, this))
+      runner_(new CreateAlbumRunner(services_.messages, services_.desktop, services_.programFolder,
+                                    services_.workerProgress, services_.clock, this))
 {
     setObjectName("Main");
     setWindowTitle("Pictavelo");
@@ -118,7 +117,7 @@ void Main::BuildMenus()
     fileMenu_ = addMenu("mnuFile", "&File");
     addItem(fileMenu_, "mnuFileNew", "&New", &Main::NewAlbum)->setShortcut(Qt::CTRL | Qt::Key_N);
     addItem(fileMenu_, "mnuFileOpenAlbum", "Open &Album...", &Main::ChooseAlbumToOpen);
-    addItem(fileMenu_, "mnuFileOpen", "&Open for Edit...", &Main::ChooseAlbumToEdit);
+    addItem(fileMenu_, "mnuFileOpen", "&Open for Edit...", &Main::ChooseAlbumToEdit)->setShortcut(Qt::CTRL | Qt::Key_O);
     addSeparator(fileMenu_, "mnuS1");
     exitSeparator_ = fileMenu_->addSeparator();
     exitSeparator_->setObjectName("mnuS2");
@@ -132,7 +131,9 @@ void Main::BuildMenus()
 
     auto* actions = addMenu("mnuOptions", "&Actions");
     createAlbumItem_ = addItem(actions, "mnuMake", "&Create Album", &Main::CreateAlbum);
+    createAlbumItem_->setShortcut(Qt::CTRL | Qt::Key_R);
     previewItem_ = addItem(actions, "mnuPreview", "&Preview", &Main::ShowPreview);
+    previewItem_->setShortcut(Qt::CTRL | Qt::Key_P);
 
     auto* settings = addMenu("mnuSettings", "&Settings");
     saveDefaultsItem_ = addItem(settings, "mnuDefault", "Save &Current Settings As Default", &Main::SaveDefaults);
@@ -444,10 +445,7 @@ void Main::ShowAbout()
 }
 
 // The program has no web site yet; its help, in the system's browser, stands in for one.
-void Main::OpenWebSite()
-{
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(help_.ContentsPath())));
-}
+void Main::OpenWebSite() { services_.desktop.Open(QUrl::fromLocalFile(QString::fromStdString(help_.ContentsPath()))); }
 
 void Main::OnToolbarButtonClick(int position)
 {

@@ -14,6 +14,7 @@
 #include "settings/RecentAlbums.h"
 #include "settings/SettingsStore.h"
 #include "ui/CommonDialog.h"
+#include "ui/Desktop.h"
 #include "ui/DialogPlatform.h"
 #include "ui/HtmlHelp.h"
 #include "ui/Pickers.h"
@@ -37,6 +38,7 @@ struct MainServices {
     UserMessages& messages;                      // the window's message boxes, also those of Create Album
     DialogPlatform& dialogs;                     // the choosers, the input box and the caption window
     DialogRunner& dialogRunner;                  // runs the tip of the day, the About box and the preview
+    Desktop& desktop;                            // opens the album made and the web site
     std::string programFolder;                   // icons, Themes, tips.txt and the help pages
     ProgressReporter* workerProgress = nullptr;  // also told of Create Album's progress, on its worker
     const Clock& clock = Clock::Steady();        // times Create Album for the time it has left

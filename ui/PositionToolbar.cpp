@@ -1,6 +1,7 @@
 #include "ui/PositionToolbar.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace pictavelo {
 
@@ -25,6 +26,17 @@ void PositionToolbar::AddSeparator() { positions_.push_back(addSeparator()); }
 
 QAction* PositionToolbar::At(int position) const { return positions_.at(std::size_t(position - 1)); }
 
-void PositionToolbar::SetButtonVisible(int position, bool visible) { At(position)->setVisible(visible); }
+void PositionToolbar::SetButtonVisible(int position, bool visible)
+{
+    auto* button = At(position);
+    auto*& blank = blanks_[position];
+    if (!blank) {
+        auto* space = new QWidget(this);
+        space->setFixedSize(widgetForAction(button)->sizeHint());
+        blank = insertWidget(button, space);
+    }
+    button->setVisible(visible);
+    blank->setVisible(!visible);
+}
 
 }  // namespace pictavelo

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QToolBar>
 
+#include <map>
 #include <vector>
 
 namespace pictavelo {
@@ -20,6 +21,8 @@ public:
 
     // position counts from 1; separators have positions too.
     QAction* At(int position) const;
+    // A hidden button keeps its place: a blank of its size stands there, so that the buttons
+    // after it don't move when it comes and goes.
     void SetButtonVisible(int position, bool visible);
 
 signals:
@@ -27,6 +30,7 @@ signals:
 
 private:
     std::vector<QAction*> positions_;
+    std::map<int, QAction*> blanks_;  // by position, for each button that has been hidden
 };
 
 }  // namespace pictavelo

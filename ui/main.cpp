@@ -16,6 +16,7 @@
 #include "ui/Main.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ModalDialogRunner.h"
+#include "ui/QtDesktop.h"
 #include "ui/QtDialogPlatform.h"
 #include "ui/tools/ScreenshotTour.h"
 #include "ui/tools/UnattendedRun.h"
@@ -57,7 +58,8 @@ int RunWindow(SystemRegistry& registry, const std::string& programFolder, const 
     SettingsStore store(registry, messages);
     QtDialogPlatform dialogs;
     ModalDialogRunner dialogRunner;
-    Main window({store, messages, dialogs, dialogRunner, programFolder});
+    QtDesktop desktop;
+    Main window({store, messages, dialogs, dialogRunner, desktop, programFolder});
     StartWithStoreNotices(window, registry);
     if (!pageToEdit.empty()) window.OpenForEdit(pageToEdit);
     return QApplication::exec();
@@ -69,7 +71,8 @@ int TakeScreenshots(SystemRegistry& registry, const std::string& programFolder, 
     SettingsStore store(registry, messages);
     QtDialogPlatform dialogs;
     ScreenshotTour tour(folder);
-    Main window({store, messages, dialogs, tour, programFolder});
+    QtDesktop desktop;
+    Main window({store, messages, dialogs, tour, desktop, programFolder});
     StartWithStoreNotices(window, registry);
     return tour.Visit(window) ? 0 : 1;
 }
@@ -80,7 +83,8 @@ int CreateAlbumAndQuit(SystemRegistry& registry, const std::string& programFolde
     UnattendedRun run(parser.value(options.title).toStdString(), parser.value(options.photos).toStdString(),
                       parser.value(options.album).toStdString());
     SettingsStore store(registry, run);
-    Main window({store, run, run, run, programFolder});
+    QtDesktop desktop;
+    Main window({store, run, run, run, desktop, programFolder});
     StartWithStoreNotices(window, registry);
     run.Drive(window);
     return QApplication::exec();

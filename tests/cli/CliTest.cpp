@@ -101,7 +101,8 @@ TEST_F(CliTest, CreatesAnAlbumAndAsksOnlyWithoutYes)
 {
     WriteFile(temp.Path() / "photos/Summer/1 Beach.jpg", "JPEG");
 
-    const auto first = Run(Create() + " --link-colour '#00A000'");
+    // A photo that is not really one would add a warning about its small thumbnail.
+    const auto first = Run(Create() + " --no-thumbnails --link-colour '#00A000'");
     EXPECT_EQ(first.status, 0) << first.errors;
     EXPECT_EQ(first.errors, "The album has been created in " + (temp / "album") + "\n");
     EXPECT_NE(ReadFile(temp.Path() / "album/Styles/styles.css").find("color: #00A000}"), std::string::npos);
@@ -498,15 +499,16 @@ TEST_F(CliTest, ThumbnailsFollowTheStoredDefaultUnlessAnOptionOverrides)
     EXPECT_TRUE(fs::exists(thumbnail));
     EXPECT_NE(ReadFile(thumbnailPage).find(R"(src="..\Thumbnails\a.jpg")"), std::string::npos);
 
-    ASSERT_EQ(Run("defaults save --thumbnails").status, 0);
-    EXPECT_NE(Run("defaults show").output.find("Thumbnails=1\n"), std::string::npos);
-    ASSERT_EQ(Run(create + " --no-thumbnails").status, 0);
-    EXPECT_NE(ReadFile(thumbnailPage).find(R"(src="..\Photos\a.jpg")"), std::string::npos);
-    ASSERT_EQ(Run(create).status, 0);
-    EXPECT_NE(ReadFile(thumbnailPage).find(R"(src="..\Thumbnails\a.jpg")"), std::string::npos);
-
-    ASSERT_EQ(Run("defaults restore").status, 0);
+    ASSERT_EQ(Run("defaults save --no-thumbnails").status, 0);
     EXPECT_NE(Run("defaults show").output.find("Thumbnails=0\n"), std::string::npos);
+    ASSERT_EQ(Run(create + " --thumbnails").status, 0);
+    EXPECT_NE(ReadFile(thumbnailPage).find(R"(src="..\Thumbnails\a.jpg")"), std::string::npos);
+    ASSERT_EQ(Run(create).status, 0);
+    EXPECT_NE(ReadFile(thumbnailPage).find(R"(src="..\Photos\a.jpg")"), std::string::npos);
+
+    // The built-in design has them.
+    ASSERT_EQ(Run("defaults restore").status, 0);
+    EXPECT_NE(Run("defaults show").output.find("Thumbnails=1\n"), std::string::npos);
 }
 
 TEST_F(CliTest, ADamagedStoreIsKeptAsideWithOneLineSayingWhere)

@@ -127,6 +127,7 @@ TEST(AlbumRecordFileTest, TheRecordIsWrittenAsTheGoldenFileHasItAndReadFromIt)
     record.settings.PhotosFolder = "/photos";
     record.settings.SetAlbumPath("/albums/summer/album.htm");
     record.settings.Design.Font = "Sans-serif";
+    record.settings.Design.Thumbnails = false;
     record.stampedAt = 1'700'000'000'000'000'000;
     record.files["album.htm"] = {{2048, 1'699'999'999'000'000'000}, 0x0123456789ABCDEF, false};
     record.files["Pages/Beach.htm"] = {{1024, 1'699'999'999'500'000'000}, std::nullopt, true};

@@ -77,6 +77,8 @@ protected:
         settings.PhotosFolder = CoreText(photosFolder);
         settings.SetAlbumPath(CoreText(Below(temp.Path(), albumFolder) / "album.htm"));
         settings.Design.Font = "Sans-serif";
+        // Most photos of these tests are no real JPEGs; the tests of small thumbnails tick them.
+        settings.Design.Thumbnails = false;
         return settings;
     }
 

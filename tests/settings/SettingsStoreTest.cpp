@@ -68,7 +68,7 @@ AlbumSettings ChosenDesign()
     settings.Design.ContentForeground = MakeColourNumber(16, 17, 18);
     settings.Design.ContentBackground = MakeColourNumber(19, 20, 21);
     settings.Design.Font = "Serif";
-    settings.Design.Thumbnails = true;
+    settings.Design.Thumbnails = false;
     return settings;
 }
 
@@ -85,6 +85,7 @@ AlbumSettings ShownDesign()
     settings.Design.ContentForeground = MakeColourNumber(100, 0, 100);
     settings.Design.ContentBackground = MakeColourNumber(100, 100, 100);
     settings.Design.Font = "Serif";
+    settings.Design.Thumbnails = true;
     return settings;
 }
 
@@ -198,7 +199,7 @@ TEST_F(SettingsStoreTest, AHandWrittenStoreLoadsEachValueIntoTheFieldOfItsName)
     EXPECT_EQ(settings.Design.ContentForeground, MakeColourNumber(16, 17, 18));
     EXPECT_EQ(settings.Design.ContentBackground, MakeColourNumber(19, 20, 21));
     EXPECT_EQ(settings.Design.Font, "Serif");
-    EXPECT_TRUE(settings.Design.Thumbnails);
+    EXPECT_FALSE(settings.Design.Thumbnails);
     EXPECT_EQ(store.ShowTipsAtStartup(), 0);
 }
 
@@ -210,6 +211,19 @@ TEST_F(SettingsStoreTest, SavingWritesEachFieldUnderItsOwnName)
     ASSERT_TRUE(store.SaveShowTipsAtStartup(0));
 
     EXPECT_EQ(ReadFile(registry.FilePath()), ReadFile(kEveryValueDistinct));
+}
+
+TEST_F(SettingsStoreTest, SmallThumbnailsAreOnUntilTheStoreSaysOff)
+{
+    AlbumSettings firstStart;
+    store.LoadDefaultSettings(firstStart);
+    EXPECT_TRUE(firstStart.Design.Thumbnails);
+
+    firstStart.Design.Thumbnails = false;
+    ASSERT_TRUE(store.SaveCurrentSettingsAsDefault(firstStart));
+    AlbumSettings nextStart;
+    SettingsStore(registry, messages).LoadDefaultSettings(nextStart);
+    EXPECT_FALSE(nextStart.Design.Thumbnails);
 }
 
 class SettingsStoreMissingValueTest : public SettingsStoreTest, public testing::WithParamInterface<StoredSetting> {};

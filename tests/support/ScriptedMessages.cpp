@@ -1,5 +1,8 @@
 #include "ScriptedMessages.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace pictavelo::test {
 
 void ScriptedMessages::Show(const Message& message)
@@ -28,6 +31,18 @@ Answer ScriptedMessages::AskYesNoCancel(const Message& question)
     return answer;
 }
 
+std::size_t ScriptedMessages::Choose(const Message& message, const std::vector<std::string>& buttons)
+{
+    Show(message);
+    offered_.push_back(buttons);
+    if (presses_.empty()) return buttons.size() - 1;
+    const auto button = presses_.front();
+    presses_.pop_front();
+    const auto pressed = std::ranges::find(buttons, button);
+    if (pressed == buttons.end()) throw std::logic_error("The message has no button " + button);
+    return std::size_t(pressed - buttons.begin());
+}
+
 std::vector<std::string> ScriptedMessages::ShownTexts() const
 {
     std::vector<std::string> texts;
@@ -39,6 +54,7 @@ void ScriptedMessages::Clear()
 {
     shown_.clear();
     questions_.clear();
+    offered_.clear();
 }
 
 }  // namespace pictavelo::test

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <chrono>
 #include <stdexcept>
@@ -44,10 +45,13 @@ struct AlbumPlace {
     QTemporaryDir folder;
 };
 
-// Fills the title and picks the photos folder and the album file, as a user would.
+// Fills the title and picks the photos folder and the album file, as a user would. Small
+// thumbnails are cleared: the photos of these tests are no real JPEGs, and each would add a
+// warning that no thumbnail could be made of it.
 void FillAlbum(WindowHarness& harness, const QString& title, const QString& photos, const QString& albumFile)
 {
     harness.Find<QLineEdit>("txtAlbumName")->setText(title);
+    harness.Find<QCheckBox>("chkThumbnails")->setChecked(false);
     if (!photos.isEmpty()) {
         harness.dialogs.AnswerFolder(photos.toStdString());
         harness.Click("btnImagesFolder");
@@ -191,6 +195,62 @@ private slots:
         QCOMPARE(Q(harness.Window().AlbumToEdit()), "");
     }
 
+    void theEndMessageOpensTheAlbumOrItsFolder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("opened");  // in the test's folder; empty when nothing is opened
+        QTest::newRow("Open Album") << "Open Album"
+                                    << "album/album.htm";
+        QTest::newRow("Open Folder") << "Open Folder"
+                                     << "album";
+        QTest::newRow("Close") << "Close"
+                               << "";
+    }
+    void theEndMessageOpensTheAlbumOrItsFolder()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, opened);
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+        harness.messages.Press(button.toStdString());
+
+        QVERIFY(harness.CreateAlbum());
+
+        QCOMPARE(harness.messages.ShownTexts(),
+                 std::vector<std::string>{"The album has been created in " + place.AlbumFolder().toStdString()});
+        const std::vector<std::vector<std::string>> offered = {{"Open Album", "Open Folder", "Close"}};
+        QCOMPARE(harness.messages.Offered(), offered);
+        const auto expected =
+            opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl::fromLocalFile(place.folder.filePath(opened))};
+        QCOMPARE(harness.desktop.opened, expected);
+    }
+
+    // Edit comes in after the first album; it stands in a place kept for it.
+    void theToolbarButtonsKeepTheirPlacesWhenEditAppears()
+    {
+        AlbumPlace place;
+        TestFiles::Write(place.Photos() + "/a.jpg", "JPEG");
+        WindowHarness harness;
+        harness.Window().Start();
+        auto* toolbar = harness.Find<PositionToolbar>("Toolbar1");
+        const auto button = [&](int position) { return toolbar->widgetForAction(toolbar->At(position)); };
+        const auto placesAfterEdit = [&] {
+            return QList<QRect>{button(4)->geometry(), button(6)->geometry(), button(7)->geometry()};
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(button(7)->isVisible() && !button(7)->geometry().isEmpty(), kPatience);
+        const auto before = placesAfterEdit();
+        FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
+
+        QVERIFY(harness.CreateAlbum());
+
+        QTRY_VERIFY_WITH_TIMEOUT(button(2)->isVisible() && button(2)->x() > button(1)->geometry().right(), kPatience);
+        QCOMPARE(placesAfterEdit(), before);
+        QVERIFY(button(2)->geometry().right() < button(4)->x());
+    }
+
     void aRunThatStopsEarlyLeavesTheEditCommandAsItWas()
     {
         AlbumPlace place;
@@ -206,6 +266,7 @@ private slots:
         QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Failed);
         QVERIFY(!EditAvailable(harness));
         QCOMPARE(harness.messages.Shown().size(), std::size_t(1));
+        QVERIFY(harness.messages.Offered().empty());
         QVERIFY(!harness.Find<QLineEdit>("txtProcessing")->isVisible());
 
         harness.dialogs.AnswerFile(std::nullopt);
@@ -267,7 +328,7 @@ private slots:
         harness.Find<QCheckBox>("chkLoop")->click();
         harness.Find<QCheckBox>("chkCover")->click();
         harness.Find<QComboBox>("txtFont")->setCurrentText("Serif");
-        harness.Find<QCheckBox>("chkThumbnails")->click();
+        harness.Find<QCheckBox>("chkThumbnails")->setChecked(true);
         harness.dialogs.AnswerColour(MakeColourNumber(0x00, 0xA0, 0x00));
         harness.Click("btnLinkColour");
         QVERIFY(harness.CreateAlbum());
@@ -359,6 +420,15 @@ private slots:
         QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->isEnabled());
         QTest::keyClicks(harness.Find<QLineEdit>("txtAlbumName"), "x");
         QCOMPARE(harness.Find<QLineEdit>("txtAlbumName")->text(), "Many");
+        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), kPatience));
+        for (const auto& [key, item] : {std::pair{Qt::Key_R, "mnuMake"},
+                                        {Qt::Key_P, "mnuPreview"},
+                                        {Qt::Key_O, "mnuFileOpen"},
+                                        {Qt::Key_N, "mnuFileNew"}}) {
+            QSignalSpy triggered(harness.Find<QAction>(item), &QAction::triggered);
+            QTest::keySequence(&harness.Window(), QKeySequence(Qt::CTRL | key));
+            QVERIFY2(triggered.empty(), item);
+        }
 
         // While this thread is busy the worker reports every photo of two passes; the row
         // then shows the latest, not each of them in turn.

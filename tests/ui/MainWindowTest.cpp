@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
@@ -32,17 +31,6 @@ namespace {
 
 // The store shows one message per design value it can't save.
 const auto kDesignValues = std::size_t(std::ranges::count_if(kStoredSettings, &StoredSetting::IsDesignSetting));
-
-// Takes the URLs that the desktop would open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 // Counts the close events a widget receives.
 class CloseCounter : public QObject {
@@ -236,12 +224,8 @@ private slots:
         HelpFolder help;
         WindowHarness harness(help.Path());
         harness.Window().Start();
-        UrlRecorder desktop;
-        const QStringList schemes = {"file", "http", "https"};
-        for (const auto& scheme : schemes) QDesktopServices::setUrlHandler(scheme, &desktop, "Open");
         harness.Trigger("mnuInternet");
-        for (const auto& scheme : schemes) QDesktopServices::unsetUrlHandler(scheme);
-        QCOMPARE(desktop.opened, QList<QUrl>{help.Page("index.htm")});
+        QCOMPARE(harness.desktop.opened, QList<QUrl>{help.Page("index.htm")});
         QVERIFY(!harness.Window().Help().Window());
     }
 
@@ -252,6 +236,9 @@ private slots:
         QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << "mnuTopics";
         QTest::newRow("Ctrl+N") << QKeySequence(Qt::CTRL | Qt::Key_N) << "mnuFileNew";
         QTest::newRow("Ctrl+Q") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "mnuExit";
+        QTest::newRow("Ctrl+O") << QKeySequence(Qt::CTRL | Qt::Key_O) << "mnuFileOpen";
+        QTest::newRow("Ctrl+R") << QKeySequence(Qt::CTRL | Qt::Key_R) << "mnuMake";
+        QTest::newRow("Ctrl+P") << QKeySequence(Qt::CTRL | Qt::Key_P) << "mnuPreview";
     }
     void theShortcutKeysRunTheirMenuItems()
     {
@@ -262,6 +249,7 @@ private slots:
         harness.Window().Start();
         QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), 60000));
         QSignalSpy triggered(harness.Find<QAction>(qPrintable(menuItem)), &QAction::triggered);
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
 
         // In the program's event loop, which Exit ends.
         QTimer::singleShot(0, &harness.Window(), [&] {
@@ -271,6 +259,8 @@ private slots:
         QCOMPARE(QCoreApplication::exec(), 0);
 
         QCOMPARE(triggered.count(), 1);
+        // Create Album refuses the empty title on its worker; let it end.
+        if (menuItem == "mnuMake") QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     }
 
     void theSettingsMenuSavesAndRestoresTheDesign()
@@ -291,12 +281,12 @@ private slots:
         harness.Trigger("mnuDefault");
         QCOMPARE(readStored().BackColour, MakeColourNumber(10, 20, 30));
         QCOMPARE(Q(readStored().Font), "Serif");
-        QVERIFY(readStored().Thumbnails);
+        QVERIFY(!readStored().Thumbnails);
 
         harness.Trigger("mnuRestore");
         QCOMPARE(harness.Find<ColourBox>("txtBackColour")->Colour(), MakeColourNumber(255, 255, 255));
         QCOMPARE(harness.Find<QComboBox>("txtFont")->currentText(), "Sans-serif");
-        QVERIFY(!harness.Find<QCheckBox>("chkThumbnails")->isChecked());
+        QVERIFY(harness.Find<QCheckBox>("chkThumbnails")->isChecked());
         DesignSettings builtIn;
         builtIn.Font = "Sans-serif";
         QVERIFY(readStored() == builtIn);

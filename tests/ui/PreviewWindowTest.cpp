@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,39 @@ private slots:
         QVERIFY(!QFileInfo::exists(seen.folder));
         QCOMPARE(Contents(temp.path()), before);
         QVERIFY(harness.messages.Shown().empty());
+    }
+
+    // Also while the page has the focus.
+    void escapeAndCtrlWCloseThePreview_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Escape") << QKeySequence(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    }
+    void escapeAndCtrlWCloseThePreview()
+    {
+        QFETCH(QKeySequence, keys);
+        WindowHarness harness;
+        harness.Window().Start();
+        QString focus;
+        bool closed = false;
+        harness.dialogRunner.OnRun([&](QDialog& dialog) {
+            auto* preview = qobject_cast<Preview*>(&dialog);
+            if (!preview) return;
+            QSignalSpy completed(&preview->Browser().Page(), &BrowserPage::navigateComplete2);
+            preview->show();
+            if (!QTest::qWaitForWindowActive(preview, kPatience) || !completed.wait(kPatience)) return;
+            auto* focused = preview->focusWidget();
+            if (!focused || !preview->Browser().isAncestorOf(focused)) return;
+            focus = "in the page";
+            QTest::keySequence(focused, keys);
+            closed = EventLoop::RunUntil([&] { return !preview->isVisible(); });
+        });
+
+        harness.Trigger("mnuPreview");
+
+        QCOMPARE(focus, "in the page");
+        QVERIFY(closed);
     }
 
     void aPreviewThatCannotBeWrittenIsReportedAndLeavesNothing_data()

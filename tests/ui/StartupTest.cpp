@@ -119,14 +119,14 @@ private slots:
         saved.Design.BackImage = "/themes/sky.gif";
         saved.Design.LinkColour = MakeColourNumber(0, 160, 0);
         saved.Design.Font = "Serif";
-        saved.Design.Thumbnails = true;
+        saved.Design.Thumbnails = false;
         QVERIFY(earlierRun.SaveCurrentSettingsAsDefault(saved));
 
         harness.Window().Start();
 
         QCOMPARE(harness.Find<ColourBox>("txtLinkColour")->Colour(), MakeColourNumber(0, 160, 0));
         QCOMPARE(harness.Find<QComboBox>("txtFont")->currentText(), "Serif");
-        QVERIFY(harness.Find<QCheckBox>("chkThumbnails")->isChecked());
+        QVERIFY(!harness.Find<QCheckBox>("chkThumbnails")->isChecked());
         QCOMPARE(harness.Find<QLineEdit>("txtBackImage")->text(), "/themes/sky.gif");
         QCOMPARE(Q(harness.Window().Settings().BackImageName()), "sky.gif");
     }

@@ -9,6 +9,7 @@
 
 #include <set>
 
+#include "RecordingDesktop.h"
 #include "RecordingDialogRunner.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"
@@ -159,9 +160,10 @@ private slots:
     {
         TipsBench bench(nullptr);
         ScriptedDialogs dialogs;
+        RecordingDesktop desktop;
         RecordingDialogRunner firstRunner;
         firstRunner.OnRun([](QDialog& tips) { tips.findChild<QCheckBox*>("chkLoadTipsAtStartup")->click(); });
-        Main(MainServices{bench.store, bench.messages, dialogs, firstRunner, bench.ProgramFolder()}).Start();
+        Main(MainServices{bench.store, bench.messages, dialogs, firstRunner, desktop, bench.ProgramFolder()}).Start();
         QCOMPARE(firstRunner.Ran(), std::vector<QString>{"Tips"});
 
         SettingsStore nextStore(bench.registry, bench.messages);
@@ -169,7 +171,7 @@ private slots:
         bool ticked = true;
         nextRunner.OnRun(
             [&](QDialog& tips) { ticked = tips.findChild<QCheckBox*>("chkLoadTipsAtStartup")->isChecked(); });
-        Main next(MainServices{nextStore, bench.messages, dialogs, nextRunner, bench.ProgramFolder()});
+        Main next(MainServices{nextStore, bench.messages, dialogs, nextRunner, desktop, bench.ProgramFolder()});
         next.Start();
         QVERIFY(nextRunner.Ran().empty());
         next.findChild<QAction*>("mnuTips")->trigger();

@@ -8,7 +8,7 @@ WindowHarness::WindowHarness(std::string programFolder)
     : registry(settingsFolder.filePath("Pictavelo").toStdString()),
       store(registry, messages),
       window_(std::make_unique<Main>(
-          MainServices{store, messages, dialogs, dialogRunner, std::move(programFolder), &progress, clock}))
+          MainServices{store, messages, dialogs, dialogRunner, desktop, std::move(programFolder), &progress, clock}))
 {
     // As the program does.
     registry.SetNoticeHandler([this](const std::string& notice) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ManualClock.h"
+#include "RecordingDesktop.h"
 #include "RecordingDialogRunner.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"
@@ -50,6 +51,7 @@ public:
     SettingsStore store;
     ScriptedDialogs dialogs;
     RecordingDialogRunner dialogRunner;
+    RecordingDesktop desktop;
     ScriptedProgress progress;
     ManualClock clock;
 

@@ -365,6 +365,11 @@ protected:
 
 TEST_P(CliInterruptTest, StopsAfterThePhotoAtHandAndTheSameCommandCompletesTheAlbum)
 {
+#ifdef __SANITIZE_THREAD__
+    // ThreadSanitizer runs a signal's handler at the program's next call that it watches; the
+    // held program waits in a read that the signal restarts, and never gets there.
+    GTEST_SKIP() << "a signal's handler is put off under ThreadSanitizer";
+#endif
     for (const auto* photo : {"a.jpg", "b.jpg", "Roll/c.jpg", "Roll/d.jpg"})
         WriteFile(temp.Path() / "photos" / photo, std::string("JPEG ") + photo);
 

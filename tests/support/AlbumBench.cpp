@@ -5,7 +5,6 @@
 
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
-#include "generator/AlbumRecord.h"
 #include "generator/CreateAlbumCommand.h"
 
 namespace pictavelo::test {
@@ -60,7 +59,7 @@ QStringList AlbumBench::Changed() const
 {
     QStringList changed;
     auto now = TestFiles::FilesUnder(album);
-    const auto record = QString::fromUtf8(AlbumRecordFile::kName.data(), qsizetype(AlbumRecordFile::kName.size()));
+    const auto record = TestFiles::AlbumRecordName();
     now.remove(record);
     for (auto file = now.begin(); file != now.end(); ++file)
         if (asMade.value(file.key()) != file.value()) changed << file.key();

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "generator/AlbumRecord.h"
+
 namespace pictavelo::test::TestFiles {
 
 void Write(const QString& path, const QByteArray& bytes)
@@ -32,6 +34,11 @@ QMap<QString, QByteArray> FilesUnder(const QString& folder)
         files.insert(root.relativeFilePath(path), Read(path));
     }
     return files;
+}
+
+QString AlbumRecordName()
+{
+    return QString::fromUtf8(AlbumRecordFile::kName.data(), qsizetype(AlbumRecordFile::kName.size()));
 }
 
 }  // namespace pictavelo::test::TestFiles

@@ -15,4 +15,8 @@ QByteArray Read(const QString& path);
 // Every file below folder, by its path relative to folder.
 QMap<QString, QByteArray> FilesUnder(const QString& folder);
 
+// The name of the album's record in its folder, which names the album's own folder and times:
+// two albums alike but for where and when they were made differ there alone.
+QString AlbumRecordName();
+
 }  // namespace pictavelo::test::TestFiles

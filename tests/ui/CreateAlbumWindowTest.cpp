@@ -23,7 +23,6 @@
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
-#include "generator/AlbumRecord.h"
 #include "ui/ColourBox.h"
 #include "ui/PositionToolbar.h"
 
@@ -337,7 +336,7 @@ private slots:
         auto expected = TestFiles::FilesUnder(place.AlbumFolder("cli"));
         auto written = TestFiles::FilesUnder(place.AlbumFolder("window"));
         // Each album's record names its own folder and times.
-        const auto record = QString::fromUtf8(AlbumRecordFile::kName.data(), qsizetype(AlbumRecordFile::kName.size()));
+        const auto record = TestFiles::AlbumRecordName();
         QVERIFY(expected.remove(record) == 1 && written.remove(record) == 1);
         QVERIFY(expected.contains("Sounds/song.mp3"));
         QVERIFY(expected.contains("Thumbnails/01 Arrival.jpg"));
@@ -543,7 +542,7 @@ private slots:
         auto completed = TestFiles::FilesUnder(place.AlbumFolder());
         auto fresh = TestFiles::FilesUnder(place.AlbumFolder("fresh"));
         // Each album's record names its own folder and times.
-        const auto record = QString::fromUtf8(AlbumRecordFile::kName.data(), qsizetype(AlbumRecordFile::kName.size()));
+        const auto record = TestFiles::AlbumRecordName();
         QVERIFY(completed.remove(record) == 1 && fresh.remove(record) == 1);
         QCOMPARE(completed.keys(), fresh.keys());
         for (const auto& file : fresh.keys()) QVERIFY2(completed[file] == fresh[file], qPrintable(file));

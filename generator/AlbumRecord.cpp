@@ -1,6 +1,7 @@
 #include "generator/AlbumRecord.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -229,22 +230,48 @@ void ReadRecordHead(const RecordValue& root, AlbumRecord& record)
     members.NoOthers();
 }
 
-// Positions in photos, ordered by one of a photo's texts.
-std::vector<std::uint32_t> PhotosBy(const std::vector<RecordedPhoto>& photos, std::string RecordedPhoto::*text)
+using IndexEntry = AlbumRecord::IndexEntry;
+
+std::uint64_t TextHash(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+// The photos indexed by one of their texts, in the order of its hashes.
+std::vector<IndexEntry> PhotosBy(const std::vector<RecordedPhoto>& photos, std::string RecordedPhoto::*text)
 {
-    std::vector<std::uint32_t> positions(photos.size());
-    for (std::uint32_t position = 0; position < positions.size(); ++position) positions[position] = position;
-    std::ranges::sort(positions, {},
-                      [&](std::uint32_t position) -> const std::string& { return photos[position].*text; });
-    return positions;
+    std::vector<IndexEntry> entries(photos.size());
+    for (std::uint32_t position = 0; position < entries.size(); ++position)
+        entries[position] = {TextHash(photos[position].*text), position};
+    std::ranges::sort(entries, {}, [](const IndexEntry& entry) { return std::pair(entry.hash, entry.position); });
+    return entries;
 }
 
-const RecordedPhoto* FindPhoto(const std::vector<RecordedPhoto>& photos, const std::vector<std::uint32_t>& positions,
+// The entries whose hash is that of wanted, among which the photo with that text is when there is one.
+auto EntriesFor(const std::vector<IndexEntry>& entries, std::string_view wanted)
+{
+    return std::ranges::equal_range(entries, TextHash(wanted), {}, &IndexEntry::hash);
+}
+
+const RecordedPhoto* FindPhoto(const std::vector<RecordedPhoto>& photos, const std::vector<IndexEntry>& entries,
                                std::string RecordedPhoto::*text, std::string_view wanted)
 {
-    const auto found = std::ranges::lower_bound(
-        positions, wanted, {}, [&](std::uint32_t position) { return std::string_view(photos[position].*text); });
-    return found != positions.end() && photos[*found].*text == wanted ? &photos[*found] : nullptr;
+    for (const auto& entry : EntriesFor(entries, wanted))
+        if (photos[entry.position].*text == wanted) return &photos[entry.position];
+    return nullptr;
+}
+
+// The later of the first two photos found with the same text, when there are two.
+std::optional<std::size_t> SecondWithSameText(const std::vector<RecordedPhoto>& photos,
+                                              const std::vector<IndexEntry>& entries, std::string RecordedPhoto::*text)
+{
+    std::optional<std::size_t> twice;
+    for (auto first = entries.begin(); first != entries.end(); ++first) {
+        // Entries of one hash lie together, in the order of their positions.
+        for (auto later = first + 1; later != entries.end() && later->hash == first->hash; ++later) {
+            if (photos[later->position].*text != photos[first->position].*text) continue;
+            twice = std::min<std::size_t>(twice.value_or(later->position), later->position);
+            break;
+        }
+    }
+    return twice;
 }
 
 // The photo page whose slide-show twin is page ("Beach$H.htm" gives "Beach.htm"); nothing for
@@ -264,16 +291,12 @@ std::optional<std::size_t> AlbumRecord::IndexPhotos()
     byName_ = PhotosBy(photos, &RecordedPhoto::name);
     byPage_ = PhotosBy(photos, &RecordedPhoto::page);
     std::optional<std::size_t> twice;
-    const auto check = [&](const std::vector<std::uint32_t>& positions, std::string RecordedPhoto::*text) {
-        const auto same = std::ranges::adjacent_find(
-            positions, {}, [&](std::uint32_t position) -> const std::string& { return photos[position].*text; });
-        if (same == positions.end()) return;
-        const std::size_t later = std::max(same[0], same[1]);
-        twice = std::min(twice.value_or(later), later);
-    };
-    check(bySource_, &RecordedPhoto::source);
-    check(byName_, &RecordedPhoto::name);
-    check(byPage_, &RecordedPhoto::page);
+    for (const auto& [entries, text] :
+         {std::pair(&bySource_, &RecordedPhoto::source), std::pair(&byName_, &RecordedPhoto::name),
+          std::pair(&byPage_, &RecordedPhoto::page)}) {
+        if (const auto later = SecondWithSameText(photos, *entries, text))
+            twice = std::min(twice.value_or(*later), *later);
+    }
     return twice;
 }
 
@@ -344,7 +367,7 @@ std::optional<AlbumRecord> Read(const std::string& albumFolder)
     // The photos are read one at a time: an album of many photos has a record of many megabytes.
     const auto head = kAlbumRecordFormat.Read(path, "photos", [&](const RecordJson& photo, std::size_t index) {
         record.photos.push_back(
-            ReadPhoto(RecordValue(photo, "photos[" + std::to_string(index) + "]", path, kAlbumRecordFormat)));
+            ReadPhoto(RecordValue(photo, RecordPlace().Member("photos").Element(index), path, kAlbumRecordFormat)));
     });
     if (!head) return std::nullopt;
     ReadRecordHead(RecordValue(*head, path, kAlbumRecordFormat), record);

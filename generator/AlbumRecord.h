@@ -87,11 +87,18 @@ public:
                photos == other.photos;
     }
 
+    // A photo's position in photos, under the hash of one of its texts.
+    struct IndexEntry {
+        std::uint64_t hash;
+        std::uint32_t position;
+    };
+
 private:
-    // Positions in photos, in the order of the photos' sources, names and pages.
-    std::vector<std::uint32_t> bySource_;
-    std::vector<std::uint32_t> byName_;
-    std::vector<std::uint32_t> byPage_;
+    // The photos by the hashes of their sources, names and pages: hashes sort and compare
+    // quicker than the long paths they stand for.
+    std::vector<IndexEntry> bySource_;
+    std::vector<IndexEntry> byName_;
+    std::vector<IndexEntry> byPage_;
 };
 
 // The album record's file. A person can read it (JSON); it is read strictly, as any input.

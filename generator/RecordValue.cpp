@@ -39,7 +39,7 @@ std::vector<RecordValue> RecordValue::Elements() const
     std::vector<RecordValue> elements;
     elements.reserve(json_.size());
     for (std::size_t index = 0; index < json_.size(); ++index)
-        elements.push_back(RecordValue(json_[index], where_ + "[" + std::to_string(index) + "]", path_, format_));
+        elements.push_back(RecordValue(json_[index], where_.Element(index), path_, format_));
     return elements;
 }
 
@@ -49,7 +49,7 @@ std::optional<RecordValue> RecordValue::Find(std::string_view name) const
 {
     const auto found = json_.find(name);
     if (found == json_.end()) return std::nullopt;
-    return RecordValue(*found, where_.empty() ? std::string(name) : where_ + "." + std::string(name), path_, format_);
+    return RecordValue(*found, where_.Member(name), path_, format_);
 }
 
 }  // namespace pictavelo

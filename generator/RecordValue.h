@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "generator/RecordFields.h"
+#include "generator/RecordPlace.h"
 
 namespace pictavelo {
 
@@ -26,9 +27,9 @@ public:
     {
     }
 
-    // An element of a list read one at a time, where names its place ("photos[3]").
-    RecordValue(const RecordJson& json, std::string where, const std::string& path, const RecordFormat& format)
-        : json_(json), where_(std::move(where)), path_(path), format_(format)
+    // A value read apart from the record, such as an element of a list read one at a time.
+    RecordValue(const RecordJson& json, const RecordPlace& where, const std::string& path, const RecordFormat& format)
+        : json_(json), where_(where), path_(path), format_(format)
     {
     }
 
@@ -36,7 +37,7 @@ public:
     const std::string& RecordFilePath() const { return path_; }
     const RecordFormat& Format() const { return format_; }
     // Where the value lies, as the causes name it.
-    std::string Where() const { return where_.empty() ? "the record" : where_; }
+    std::string Where() const { return where_.Text(); }
 
     // Throws FileError naming the record file: it is no record, for what lies here.
     [[noreturn]] void Fault(const std::string& what) const;
@@ -68,7 +69,7 @@ public:
 
 private:
     const RecordJson& json_;
-    std::string where_;
+    RecordPlace where_;
     const std::string& path_;
     const RecordFormat& format_;
 };

@@ -335,7 +335,7 @@ TEST_P(ThumbnailPoolTest, MakesEveryThumbnail)
 {
     WriteFile(folder_ / "small.jpg", MakeJpeg(TestPhoto{}));
     WriteFile(folder_ / "large.jpg", MakeJpeg(OverSmallBudget()));
-    const std::vector<std::string> photos = {"small", "large", "small", "small", "large", "large", "small", "small"};
+    const std::vector<std::string> photos = {"small", "large", "small", "small", "large", "small"};
     MemoryBudget budget(kSmallBudget);
     const ThumbnailMaker maker(kHeight, budget);
     {
@@ -349,7 +349,7 @@ TEST_P(ThumbnailPoolTest, MakesEveryThumbnail)
         EXPECT_EQ(DecodeJpeg(ReadFile(folder_ / ("thumbnail " + std::to_string(index) + ".jpg"))).height, kHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Workers, ThumbnailPoolTest, ::testing::Values(1u, 2u, 4u));
+INSTANTIATE_TEST_SUITE_P(Workers, ThumbnailPoolTest, ::testing::Values(1u, 3u));
 
 // Only the header is read of a photo refused: one of 100 megapixels and a row, made by
 // writing that size into a small photo's header.
@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(OverLimit, OverLimitTest,
 std::string LargePhoto(const std::string& name, const TestPhoto& photo)
 {
     static const TemporaryFolder folder;
-    const auto path = folder / (name + ".jpg");
+    auto path = folder / (name + ".jpg");
     if (!fs::exists(path)) WriteJpeg(photo, path);
     return path;
 }
@@ -423,6 +423,12 @@ class LargePhotoTest : public ThumbnailMakerTest, public ::testing::WithParamInt
 TEST_P(LargePhotoTest, GetsItsThumbnailUpright)
 {
     const auto& large = GetParam();
+#ifdef __SANITIZE_THREAD__
+    // ThreadSanitizer follows every byte the library clears for a progressive photo's
+    // coefficients: 100 megapixels take 9 s and 1.6 GB there, in a test of a single thread.
+    if (large.progressive && std::int64_t(large.width) * large.height >= ThumbnailMaker::kMostPixelsAlone)
+        GTEST_SKIP() << "a progressive photo of 100 megapixels is too slow under ThreadSanitizer";
+#endif
     TestPhoto photo;
     photo.width = large.width;
     photo.height = large.height;

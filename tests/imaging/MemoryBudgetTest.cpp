@@ -12,6 +12,7 @@ namespace pictavelo {
 namespace {
 
 using test::AwaitWaiting;
+using test::AwaitWaitingOrHeld;
 
 TEST(MemoryBudgetTest, ReservationsThatTogetherExceedItTakeTurns)
 {
@@ -50,7 +51,7 @@ TEST(MemoryBudgetTest, SmallReservationDoesNotPassALargeOneWaitingBeforeIt)
     });
     // 10 would fit beside the first 60, yet it waits behind the large one: it ends up waiting
     // too, or, wrongly, holds its bytes.
-    while (budget.Waiting() != 2 && !smallHeld) std::this_thread::yield();
+    AwaitWaitingOrHeld(budget, 2, smallHeld);
     EXPECT_FALSE(smallHeld);
     EXPECT_FALSE(largeHeld);
 
@@ -70,7 +71,7 @@ TEST(MemoryBudgetTest, ReservationLargerThanTheWholeBudgetWaitsUntilNothingElseI
         const auto reservation = budget.Reserve(250);
         largeHeld = true;
     });
-    AwaitWaiting(budget, 1);
+    AwaitWaitingOrHeld(budget, 1, largeHeld);
     EXPECT_FALSE(largeHeld);
 
     first.reset();
@@ -94,7 +95,7 @@ TEST(MemoryBudgetTest, ReservationLargerThanTheWholeBudgetHoldsAllOfIt)
         const auto reservation = budget.Reserve(1);
         smallHeld = true;
     });
-    AwaitWaiting(budget, 1);
+    AwaitWaitingOrHeld(budget, 1, smallHeld);
     EXPECT_FALSE(smallHeld);
 
     large.reset();

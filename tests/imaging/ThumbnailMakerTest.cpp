@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -298,7 +299,7 @@ TestPhoto OverSmallBudget()
 
 class BudgetTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(BudgetTest, PhotoNeedingMoreThanTheBudgetIsMadeAlone)
+TEST_P(BudgetTest, PhotoGetsItsThumbnailUnderABudgetSmallerThanItsCoefficients)
 {
     auto photo = OverSmallBudget();
     photo.progressive = GetParam();
@@ -318,9 +319,13 @@ TEST_F(ThumbnailMakerTest, PhotoNeedingMoreThanTheBudgetWaitsUntilNothingElseHol
     MemoryBudget budget(kSmallBudget);
     // What another photo's thumbnail holds.
     std::optional<MemoryReservation> other = budget.Reserve(1);
-    std::thread maker([&] { ThumbnailMaker(kHeight, budget).Make(PhotoPath(), ThumbnailPath()); });
-    AwaitWaiting(budget, 1);
-    EXPECT_FALSE(fs::exists(ThumbnailPath()));
+    std::atomic<bool> made = false;
+    std::thread maker([&] {
+        ThumbnailMaker(kHeight, budget).Make(PhotoPath(), ThumbnailPath());
+        made = true;
+    });
+    AwaitWaitingOrHeld(budget, 1, made);
+    EXPECT_FALSE(made);
 
     other.reset();
     maker.join();
@@ -361,7 +366,7 @@ struct OverLimitCase {
 
 class OverLimitTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<OverLimitCase> {};
 
-TEST_P(OverLimitTest, ProgressivePhotoOfMoreThanTheMostPixelsIsRefused)
+TEST_P(OverLimitTest, PhotoOfMoreThanTheMostPixelsIsRefusedWhenProgressive)
 {
     TestPhoto photo;
     photo.progressive = GetParam().progressive;

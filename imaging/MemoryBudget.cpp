@@ -1,18 +1,20 @@
 #include "imaging/MemoryBudget.h"
 
+#include <algorithm>
+
 namespace pictavelo {
 
-std::optional<MemoryReservation> MemoryBudget::Reserve(std::size_t bytes)
+MemoryReservation MemoryBudget::Reserve(std::size_t bytes)
 {
-    if (bytes > total_) return std::nullopt;
+    const auto taken = std::min(bytes, total_);
     std::unique_lock lock(mutex_);
     const auto ticket = nextTicket_++;
-    changed_.wait(lock, [&] { return served_ == ticket && used_ + bytes <= total_; });
-    used_ += bytes;
+    changed_.wait(lock, [&] { return served_ == ticket && used_ + taken <= total_; });
+    used_ += taken;
     ++served_;
     // The next in line may fit beside this one.
     changed_.notify_all();
-    return MemoryReservation(*this, bytes);
+    return MemoryReservation(*this, taken);
 }
 
 int MemoryBudget::Waiting() const

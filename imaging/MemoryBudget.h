@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
-#include <optional>
 
 #include "imaging/MemoryReservation.h"
 
@@ -13,7 +12,10 @@ namespace pictavelo {
 // The bytes that the thumbnail makers of a run may use together, so that the run's peak
 // memory stays bounded however many threads decode and however large the photos are.
 // Reservations are granted in the order they were asked for: a large photo is not passed
-// over for ever by the small ones behind it.
+// over for ever by the small ones behind it. One that exceeds the whole budget waits until
+// nothing else is held and then takes all of it, so what is held at once is never more than
+// the larger of the budget and that one reservation. A thread must never wait for a
+// reservation while it holds another: the one before it in line might wait for its memory.
 class MemoryBudget {
 public:
     explicit MemoryBudget(std::size_t bytes) : total_(bytes) {}
@@ -22,9 +24,8 @@ public:
 
     std::size_t Total() const { return total_; }
 
-    // Waits until the bytes are free and takes them; nothing when they exceed the whole budget,
-    // which no waiting would ever free.
-    std::optional<MemoryReservation> Reserve(std::size_t bytes);
+    // Waits until the bytes are free and takes them; bytes beyond the whole budget take all of it.
+    MemoryReservation Reserve(std::size_t bytes);
 
     // How many reservations wait for memory now.
     int Waiting() const;

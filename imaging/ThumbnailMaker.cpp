@@ -35,10 +35,12 @@ void ThumbnailMaker::Make(const std::string& photoPath, const std::string& thumb
 
         const auto thumbnailBytes = RgbImage::ByteSize(geometry.StoredWidth(), geometry.StoredHeight());
         const auto decoderBytes = decoder.MemoryNeeded();
-        const auto reservation = budget_.Reserve(
+        const auto bytes =
             decoderBytes + kEncoderBytes + thumbnailBytes * kThumbnailCopies +
-            AreaDownscaler::MemoryNeeded(decoder.ScaledWidth(), geometry.StoredWidth(), geometry.StoredHeight()));
-        if (!reservation) throw PhotoNotDecodable::TooLarge();
+            AreaDownscaler::MemoryNeeded(decoder.ScaledWidth(), geometry.StoredWidth(), geometry.StoredHeight());
+        const auto pixels = std::int64_t(decoder.Width()) * decoder.Height();
+        if (bytes > budget_.Total() && pixels > kMostPixelsAlone) throw PhotoNotDecodable::TooLarge();
+        const auto reservation = budget_.Reserve(bytes);
 
         decoder.Start(decoderBytes);
         AreaDownscaler downscaler(decoder.ScaledWidth(), decoder.ScaledHeight(), geometry.StoredWidth(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "imaging/MemoryBudget.h"
@@ -7,9 +8,14 @@
 namespace pictavelo {
 
 // Makes a small upright JPEG thumbnail of a JPEG photo. Several threads may call Make at once;
-// together they use no more memory than the budget allows, whatever the photos' sizes.
+// together they use no more memory than the budget allows, whatever the photos' sizes. A
+// photo that needs more than the whole budget (a large progressive one, gathered whole as
+// coefficients: up to 8 bytes a pixel) is decoded alone, and only up to kMostPixelsAlone.
 class ThumbnailMaker {
 public:
+    // 100 megapixels, more than any camera gives.
+    static constexpr std::int64_t kMostPixelsAlone = 100'000'000;
+
     ThumbnailMaker(int height, MemoryBudget& budget) : height_(height), budget_(budget) {}
 
     // Writes the thumbnail of the photo to thumbnailPath (replacing a link there, never writing

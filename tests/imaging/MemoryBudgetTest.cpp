@@ -6,15 +6,13 @@
 #include <optional>
 #include <thread>
 
+#include "tests/imaging/AwaitWaiting.h"
+
 namespace pictavelo {
 namespace {
 
-// Waits until the budget has that many reservations waiting: each is then held inside Reserve,
-// whatever the machine's speed.
-void AwaitWaiting(const MemoryBudget& budget, int count)
-{
-    while (budget.Waiting() != count) std::this_thread::yield();
-}
+using test::AwaitWaiting;
+using test::AwaitWaitingOrHeld;
 
 TEST(MemoryBudgetTest, ReservationsThatTogetherExceedItTakeTurns)
 {
@@ -24,7 +22,7 @@ TEST(MemoryBudgetTest, ReservationsThatTogetherExceedItTakeTurns)
     std::atomic<bool> secondHeld = false;
     std::thread second([&] {
         const auto reservation = budget.Reserve(60);
-        secondHeld = reservation.has_value();
+        secondHeld = reservation.Bytes() == 60;
     });
     AwaitWaiting(budget, 1);
     EXPECT_FALSE(secondHeld);
@@ -33,7 +31,7 @@ TEST(MemoryBudgetTest, ReservationsThatTogetherExceedItTakeTurns)
     second.join();
     EXPECT_TRUE(secondHeld);
     // Both gave their bytes back.
-    EXPECT_TRUE(budget.Reserve(100));
+    EXPECT_EQ(budget.Reserve(100).Bytes(), 100u);
 }
 
 TEST(MemoryBudgetTest, SmallReservationDoesNotPassALargeOneWaitingBeforeIt)
@@ -53,22 +51,56 @@ TEST(MemoryBudgetTest, SmallReservationDoesNotPassALargeOneWaitingBeforeIt)
     });
     // 10 would fit beside the first 60, yet it waits behind the large one: it ends up waiting
     // too, or, wrongly, holds its bytes.
-    while (budget.Waiting() != 2 && !smallHeld) std::this_thread::yield();
+    AwaitWaitingOrHeld(budget, 2, smallHeld);
     EXPECT_FALSE(smallHeld);
     EXPECT_FALSE(largeHeld);
 
     first.reset();
     large.join();
     small.join();
-    EXPECT_TRUE(budget.Reserve(100));
+    EXPECT_EQ(budget.Reserve(100).Bytes(), 100u);
 }
 
-TEST(MemoryBudgetTest, ReservationLargerThanTheWholeBudgetFailsAtOnce)
+TEST(MemoryBudgetTest, ReservationLargerThanTheWholeBudgetWaitsUntilNothingElseIsHeld)
 {
     MemoryBudget budget(100);
-    const auto held = budget.Reserve(50);
-    EXPECT_FALSE(budget.Reserve(101));
-    EXPECT_EQ(budget.Waiting(), 0);
+    std::optional<MemoryReservation> first = budget.Reserve(30);
+    std::optional<MemoryReservation> second = budget.Reserve(30);
+    std::atomic<bool> largeHeld = false;
+    std::thread large([&] {
+        const auto reservation = budget.Reserve(250);
+        largeHeld = true;
+    });
+    AwaitWaitingOrHeld(budget, 1, largeHeld);
+    EXPECT_FALSE(largeHeld);
+
+    first.reset();
+    // Still waiting for the second.
+    EXPECT_EQ(budget.Waiting(), 1);
+    EXPECT_FALSE(largeHeld);
+    second.reset();
+    large.join();
+    EXPECT_TRUE(largeHeld);
+    EXPECT_EQ(budget.Reserve(100).Bytes(), 100u);
+}
+
+TEST(MemoryBudgetTest, ReservationLargerThanTheWholeBudgetHoldsAllOfIt)
+{
+    MemoryBudget budget(100);
+    // Nothing else is held: taken at once, by a thread that waits for no one else.
+    std::optional<MemoryReservation> large = budget.Reserve(250);
+    EXPECT_EQ(large->Bytes(), 100u);
+    std::atomic<bool> smallHeld = false;
+    std::thread small([&] {
+        const auto reservation = budget.Reserve(1);
+        smallHeld = true;
+    });
+    AwaitWaitingOrHeld(budget, 1, smallHeld);
+    EXPECT_FALSE(smallHeld);
+
+    large.reset();
+    small.join();
+    EXPECT_TRUE(smallHeld);
 }
 
 }  // namespace

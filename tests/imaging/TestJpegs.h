@@ -41,6 +41,7 @@ struct TestPhoto {
     int xmpMarkersBefore = 0;  // APP1 markers of XMP written before the EXIF block
     bool progressive = false;
     ColourModel model = ColourModel::kRgb;
+    bool fullColour = false;  // colour sampled as finely as brightness (4:4:4)
 };
 
 inline int Gray(const Colour& colour) { return (colour[0] + colour[1] + colour[2]) / 3; }
@@ -71,37 +72,67 @@ inline std::vector<JOCTET> ExifBlock(int orientation, ByteOrder order)
     return block;
 }
 
-// The photo's samples in the model's own components.
-inline std::vector<JSAMPLE> Samples(const TestPhoto& photo, int components)
+// Row y of the photo's samples, in the model's own components.
+inline std::vector<JSAMPLE> RowSamples(const TestPhoto& photo, int y, int components)
 {
     std::vector<JSAMPLE> samples;
-    samples.reserve(std::size_t(photo.width) * std::size_t(photo.height) * std::size_t(components));
-    for (int y = 0; y < photo.height; ++y) {
-        for (int x = 0; x < photo.width; ++x) {
-            const bool left = x < photo.width / 2, top = y < photo.height / 2;
-            const auto& q = photo.quadrants;
-            const Colour& colour = top ? (left ? q.topLeft : q.topRight) : (left ? q.bottomLeft : q.bottomRight);
-            switch (photo.model) {
-            case ColourModel::kRgb:
-                for (const int value : colour) samples.push_back(JSAMPLE(value));
-                break;
-            case ColourModel::kGray: samples.push_back(JSAMPLE(Gray(colour))); break;
-            case ColourModel::kAdobeCmyk:
-            case ColourModel::kPlainCmyk: {
-                // Some black ink and the rest from the colour inks; Adobe stores each inverted.
-                constexpr int kInvertedBlack = 220;
-                const bool inverted = photo.model == ColourModel::kAdobeCmyk;
-                for (const int value : colour) {
-                    const int light = (value * 255 + kInvertedBlack / 2) / kInvertedBlack;
-                    samples.push_back(JSAMPLE(inverted ? light : 255 - light));
-                }
-                samples.push_back(JSAMPLE(inverted ? kInvertedBlack : 255 - kInvertedBlack));
-                break;
+    samples.reserve(std::size_t(photo.width) * std::size_t(components));
+    for (int x = 0; x < photo.width; ++x) {
+        const bool left = x < photo.width / 2, top = y < photo.height / 2;
+        const auto& q = photo.quadrants;
+        const Colour& colour = top ? (left ? q.topLeft : q.topRight) : (left ? q.bottomLeft : q.bottomRight);
+        switch (photo.model) {
+        case ColourModel::kRgb:
+            for (const int value : colour) samples.push_back(JSAMPLE(value));
+            break;
+        case ColourModel::kGray: samples.push_back(JSAMPLE(Gray(colour))); break;
+        case ColourModel::kAdobeCmyk:
+        case ColourModel::kPlainCmyk: {
+            // Some black ink and the rest from the colour inks; Adobe stores each inverted.
+            constexpr int kInvertedBlack = 220;
+            const bool inverted = photo.model == ColourModel::kAdobeCmyk;
+            for (const int value : colour) {
+                const int light = (value * 255 + kInvertedBlack / 2) / kInvertedBlack;
+                samples.push_back(JSAMPLE(inverted ? light : 255 - light));
             }
-            }
+            samples.push_back(JSAMPLE(inverted ? kInvertedBlack : 255 - kInvertedBlack));
+            break;
+        }
         }
     }
     return samples;
+}
+
+// Compresses the photo into the destination already set on info, one row at a time: a photo
+// of any size takes only a row of samples besides the library's own buffers.
+inline void Compress(const TestPhoto& photo, jpeg_compress_struct& info)
+{
+    info.image_width = JDIMENSION(photo.width);
+    info.image_height = JDIMENSION(photo.height);
+    const bool cmyk = photo.model == ColourModel::kAdobeCmyk || photo.model == ColourModel::kPlainCmyk;
+    info.input_components = cmyk ? 4 : photo.model == ColourModel::kGray ? 1 : 3;
+    info.in_color_space = cmyk ? JCS_CMYK : photo.model == ColourModel::kGray ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    if (photo.fullColour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
+    if (photo.model == ColourModel::kPlainCmyk) info.write_Adobe_marker = FALSE;
+    if (photo.progressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    const std::string xmp = std::string("http://ns.adobe.com/xap/1.0/") + '\0' + "<x:xmpmeta/>";
+    for (int i = 0; i < photo.xmpMarkersBefore; ++i)
+        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(xmp.data()), unsigned(xmp.size()));
+    if (photo.exifOrientation != 0) {
+        const auto block = ExifBlock(photo.exifOrientation, photo.exifByteOrder);
+        jpeg_write_marker(&info, JPEG_APP0 + 1, block.data(), unsigned(block.size()));
+    }
+    // Every row of a half is the same.
+    std::vector<JSAMPLE> row;
+    for (int y = 0; y < photo.height; ++y) {
+        if (y == 0 || y == photo.height / 2) row = RowSamples(photo, y, info.input_components);
+        JSAMPROW rows = row.data();
+        jpeg_write_scanlines(&info, &rows, 1);
+    }
+    jpeg_finish_compress(&info);
 }
 
 inline std::string MakeJpeg(const TestPhoto& photo)
@@ -113,34 +144,26 @@ inline std::string MakeJpeg(const TestPhoto& photo)
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(photo.width);
-    info.image_height = JDIMENSION(photo.height);
-    const bool cmyk = photo.model == ColourModel::kAdobeCmyk || photo.model == ColourModel::kPlainCmyk;
-    info.input_components = cmyk ? 4 : photo.model == ColourModel::kGray ? 1 : 3;
-    info.in_color_space = cmyk ? JCS_CMYK : photo.model == ColourModel::kGray ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    if (photo.model == ColourModel::kPlainCmyk) info.write_Adobe_marker = FALSE;
-    if (photo.progressive) jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    const std::string xmp = std::string("http://ns.adobe.com/xap/1.0/") + '\0' + "<x:xmpmeta/>";
-    for (int i = 0; i < photo.xmpMarkersBefore; ++i)
-        jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(xmp.data()), unsigned(xmp.size()));
-    if (photo.exifOrientation != 0) {
-        const auto block = ExifBlock(photo.exifOrientation, photo.exifByteOrder);
-        jpeg_write_marker(&info, JPEG_APP0 + 1, block.data(), unsigned(block.size()));
-    }
-    auto samples = Samples(photo, info.input_components);
-    const auto rowLength = std::size_t(photo.width) * std::size_t(info.input_components);
-    for (std::size_t y = 0; y < std::size_t(photo.height); ++y) {
-        JSAMPROW row = &samples[y * rowLength];
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
+    Compress(photo, info);
     jpeg_destroy_compress(&info);
     std::string bytes(reinterpret_cast<const char*>(buffer), size);
     std::free(buffer);
     return bytes;
+}
+
+// Writes the photo to a file, never holding it whole: for photos of many megapixels.
+inline void WriteJpeg(const TestPhoto& photo, const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) std::abort();
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    Compress(photo, info);
+    jpeg_destroy_compress(&info);
+    if (std::fclose(file) != 0) std::abort();
 }
 
 struct DecodedJpeg {

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "TestHelpers.h"
+#include "generator/WorkerPool.h"
 #include "imaging/PhotoNotDecodable.h"
 #include "platform/FileError.h"
+#include "tests/imaging/AwaitWaiting.h"
 #include "tests/imaging/TestJpegs.h"
 
 #include <sys/stat.h>
@@ -33,6 +37,17 @@ void ExpectQuadrants(const Quadrants& expected, const Quadrants& actual)
     ExpectColour(expected.topRight, actual.topRight, "top right");
     ExpectColour(expected.bottomLeft, actual.bottomLeft, "bottom left");
     ExpectColour(expected.bottomRight, actual.bottomRight, "bottom right");
+}
+
+// How an upright photo of kUpright looks in a thumbnail of that colour model.
+Quadrants UprightIn(ColourModel model)
+{
+    auto upright = kUpright;
+    if (model == ColourModel::kGray) {
+        for (auto* colour : {&upright.topLeft, &upright.topRight, &upright.bottomLeft, &upright.bottomRight})
+            colour->fill(Gray(*colour));
+    }
+    return upright;
 }
 
 class ThumbnailMakerTest : public ::testing::Test {
@@ -133,12 +148,7 @@ TEST_P(KindTest, GivesThePhotosColours)
 
     EXPECT_EQ(thumbnail.width, 187);
     EXPECT_EQ(thumbnail.height, kHeight);
-    auto expected = kUpright;
-    if (GetParam().model == ColourModel::kGray) {
-        for (auto* colour : {&expected.topLeft, &expected.topRight, &expected.bottomLeft, &expected.bottomRight})
-            colour->fill(Gray(*colour));
-    }
-    ExpectQuadrants(expected, thumbnail.QuadrantColours());
+    ExpectQuadrants(UprightIn(GetParam().model), thumbnail.QuadrantColours());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,24 +284,107 @@ TEST_F(ThumbnailMakerTest, UnwritableThumbnailThrowsFileErrorNamingIt)
 
 // --- memory -----------------------------------------------------------------------------------
 
-// A progressive photo is held whole as coefficients (2400 x 2400, 4:2:0: about 17 MB); a
+// A progressive photo of 2400 x 2400 is held whole as coefficients (4:2:0: about 17 MB); a
 // baseline one is decoded row by row in a fraction of that.
-class BudgetTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<bool> {};
+constexpr std::size_t kSmallBudget = std::size_t(12) << 20;
 
-TEST_P(BudgetTest, PhotoNeedingMoreThanTheBudgetIsRefused)
+TestPhoto OverSmallBudget()
 {
-    constexpr std::size_t kSmallBudget = std::size_t(12) << 20;
     TestPhoto photo;
     photo.width = 2400;
     photo.height = 2400;
+    photo.progressive = true;
+    return photo;
+}
+
+class BudgetTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BudgetTest, PhotoGetsItsThumbnailUnderABudgetSmallerThanItsCoefficients)
+{
+    auto photo = OverSmallBudget();
     photo.progressive = GetParam();
-    if (!GetParam()) {
-        EXPECT_EQ(Thumbnail(MakeJpeg(photo), kSmallBudget).height, kHeight);
+
+    const auto thumbnail = Thumbnail(MakeJpeg(photo), kSmallBudget);
+
+    EXPECT_EQ(thumbnail.width, kHeight);
+    EXPECT_EQ(thumbnail.height, kHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Budget, BudgetTest, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "progressive" : "baseline"); });
+
+TEST_F(ThumbnailMakerTest, PhotoNeedingMoreThanTheBudgetWaitsUntilNothingElseHoldsIt)
+{
+    WriteFile(PhotoPath(), MakeJpeg(OverSmallBudget()));
+    MemoryBudget budget(kSmallBudget);
+    // What another photo's thumbnail holds.
+    std::optional<MemoryReservation> other = budget.Reserve(1);
+    std::atomic<bool> made = false;
+    std::thread maker([&] {
+        ThumbnailMaker(kHeight, budget).Make(PhotoPath(), ThumbnailPath());
+        made = true;
+    });
+    AwaitWaitingOrHeld(budget, 1, made);
+    EXPECT_FALSE(made);
+
+    other.reset();
+    maker.join();
+    EXPECT_EQ(DecodeJpeg(ReadFile(ThumbnailPath())).height, kHeight);
+}
+
+// Small photos that share the budget and photos that need all of it, mixed, on pools of a
+// worker or several: none waits for ever for memory another holds.
+class ThumbnailPoolTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(ThumbnailPoolTest, MakesEveryThumbnail)
+{
+    WriteFile(folder_ / "small.jpg", MakeJpeg(TestPhoto{}));
+    WriteFile(folder_ / "large.jpg", MakeJpeg(OverSmallBudget()));
+    const std::vector<std::string> photos = {"small", "large", "small", "small", "large", "small"};
+    MemoryBudget budget(kSmallBudget);
+    const ThumbnailMaker maker(kHeight, budget);
+    {
+        WorkerPool<std::size_t> pool(GetParam(), [&](std::size_t index) {
+            maker.Make(folder_ / (photos[index] + ".jpg"), folder_ / ("thumbnail " + std::to_string(index) + ".jpg"));
+        });
+        for (std::size_t index = 0; index < photos.size(); ++index) pool.Add(index);
+        pool.WaitForAll();
+    }
+    for (std::size_t index = 0; index < photos.size(); ++index)
+        EXPECT_EQ(DecodeJpeg(ReadFile(folder_ / ("thumbnail " + std::to_string(index) + ".jpg"))).height, kHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, ThumbnailPoolTest, ::testing::Values(1u, 3u));
+
+// Only the header is read of a photo refused: one of 100 megapixels and a row, made by
+// writing that size into a small photo's header.
+struct OverLimitCase {
+    const char* name;
+    bool progressive;
+    bool made;  // a baseline photo, decoded row by row, needs little memory at any size
+};
+
+class OverLimitTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<OverLimitCase> {};
+
+TEST_P(OverLimitTest, PhotoOfMoreThanTheMostPixelsIsRefusedWhenProgressive)
+{
+    TestPhoto photo;
+    photo.progressive = GetParam().progressive;
+    auto bytes = MakeJpeg(photo);
+    // The start of frame: marker, length, precision, then height and width.
+    const auto frame = bytes.find(photo.progressive ? "\xFF\xC2" : "\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    constexpr int kWidth = 12500, kHeightOverLimit = 8001;
+    static_assert(std::int64_t(kWidth) * (kHeightOverLimit - 1) == ThumbnailMaker::kMostPixelsAlone);
+    bytes.replace(frame + 5, 4,
+                  {char(kHeightOverLimit >> 8), char(kHeightOverLimit & 0xff), char(kWidth >> 8), char(kWidth & 0xff)});
+
+    if (GetParam().made) {
+        EXPECT_EQ(Thumbnail(bytes).height, kHeight);
         return;
     }
-    const auto bytes = MakeJpeg(photo);
     try {
-        Thumbnail(bytes, kSmallBudget);
+        Thumbnail(bytes);
         ADD_FAILURE() << "no PhotoNotDecodable";
     } catch (const PhotoNotDecodable& error) {
         EXPECT_STREQ(error.what(), PhotoNotDecodable::TooLarge().what());
@@ -300,8 +393,84 @@ TEST_P(BudgetTest, PhotoNeedingMoreThanTheBudgetIsRefused)
     EXPECT_FALSE(fs::exists(ThumbnailPath()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Budget, BudgetTest, ::testing::Values(false, true),
-                         [](const auto& info) { return std::string(info.param ? "progressive" : "baseline"); });
+INSTANTIATE_TEST_SUITE_P(OverLimit, OverLimitTest,
+                         ::testing::Values(OverLimitCase{"progressive", true, false},
+                                           OverLimitCase{"baseline", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- photos of many megapixels ----------------------------------------------------------------
+
+// Each photo is made once per run of the tests, in a folder of its own: a photo of one colour
+// per quadrant compresses to little, and is written row by row.
+std::string LargePhoto(const std::string& name, const TestPhoto& photo)
+{
+    static const TemporaryFolder folder;
+    auto path = folder / (name + ".jpg");
+    if (!fs::exists(path)) WriteJpeg(photo, path);
+    return path;
+}
+
+struct LargeCase {
+    const char* name;
+    int width, height;  // as stored
+    bool progressive;
+    ColourModel model = ColourModel::kRgb;
+    bool fullColour = false;
+    int orientation = 0;
+    int thumbnailWidth = 0;
+};
+
+// Turned by a quarter clockwise, a photo of kUpright is stored like this (EXIF orientation 6).
+const Quadrants kStoredForSix = {kGreen, kWhite, kRed, kBlue};
+
+class LargePhotoTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<LargeCase> {};
+
+TEST_P(LargePhotoTest, GetsItsThumbnailUpright)
+{
+    const auto& large = GetParam();
+#ifdef __SANITIZE_THREAD__
+    // ThreadSanitizer follows every byte the library clears for a progressive photo's
+    // coefficients: 100 megapixels take 9 s and 1.6 GB there, in a test of a single thread.
+    if (large.progressive && std::int64_t(large.width) * large.height >= ThumbnailMaker::kMostPixelsAlone)
+        GTEST_SKIP() << "a progressive photo of 100 megapixels is too slow under ThreadSanitizer";
+#endif
+    TestPhoto photo;
+    photo.width = large.width;
+    photo.height = large.height;
+    photo.progressive = large.progressive;
+    photo.model = large.model;
+    photo.fullColour = large.fullColour;
+    photo.exifOrientation = large.orientation;
+    if (large.orientation == 6) photo.quadrants = kStoredForSix;
+    const auto path = LargePhoto(large.name, photo);
+    // The budget of a run: the photos that need more than all of it are decoded alone.
+    MemoryBudget budget(kBudget);
+
+    ThumbnailMaker(kHeight, budget).Make(path, ThumbnailPath());
+
+    const auto thumbnail = DecodeJpeg(ReadFile(ThumbnailPath()));
+    EXPECT_EQ(thumbnail.width, large.thumbnailWidth);
+    EXPECT_EQ(thumbnail.height, kHeight);
+    ExpectQuadrants(UprightIn(large.model), thumbnail.QuadrantColours());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Large, LargePhotoTest,
+    ::testing::Values(LargeCase{"baseline_12mp", 4000, 3000, false, ColourModel::kRgb, false, 0, 187},
+                      LargeCase{"progressive_12mp", 4000, 3000, true, ColourModel::kRgb, false, 0, 187},
+                      LargeCase{"baseline_24mp_turned", 4000, 6000, false, ColourModel::kRgb, false, 6, 210},
+                      LargeCase{"progressive_24mp_turned", 4000, 6000, true, ColourModel::kRgb, false, 6, 210},
+                      LargeCase{"baseline_48mp", 8000, 6000, false, ColourModel::kRgb, false, 0, 187},
+                      LargeCase{"progressive_48mp", 8000, 6000, true, ColourModel::kRgb, false, 0, 187},
+                      LargeCase{"baseline_100mp", 12500, 8000, false, ColourModel::kRgb, false, 0, 219},
+                      LargeCase{"progressive_100mp", 12500, 8000, true, ColourModel::kRgb, false, 0, 219},
+                      // Colour as fine as brightness, twice a subsampled photo's coefficients; four components
+                      // at full resolution, more still.
+                      LargeCase{"progressive_full_colour_12mp", 4000, 3000, true, ColourModel::kRgb, true, 0, 187},
+                      LargeCase{"progressive_adobe_cmyk_12mp", 4000, 3000, true, ColourModel::kAdobeCmyk, false, 0,
+                                187},
+                      LargeCase{"progressive_gray_48mp", 8000, 6000, true, ColourModel::kGray, false, 0, 187}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- the same bytes every time ----------------------------------------------------------------
 

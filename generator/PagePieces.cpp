@@ -131,7 +131,7 @@ void PagePieces::Button(PageText& page, const NavigationButton& button)
 {
     const auto* attribute = button.attribute == NavigationButton::Attribute::Spaced ? " Title = " : " title=";
     page.Line(R"(      <a href=")", button.target, "\"", attribute, "\"", button.label, R"(">)");
-    page.Line(R"(      <img src=")", button.icon, R"(" border="0"></a>)");
+    page.Line(R"(      <img src=")", button.icon, R"(" border="0" alt=")", button.label, R"("></a>)");
 }
 
 void PagePieces::PageEnd(PageText& page)

@@ -97,7 +97,8 @@ void PhotoPages::WriteBody(const AlbumPhoto& photo)
                CaptionMarkup(photo.caption), R"(</span></td>)");
     page_.Line(R"(    <td><p class=")", StyleClass::kPhoto, R"(" id=")", ElementId::kPhotoHolder,
                R"(" align="center"><img id=")", ElementId::kPhoto, R"(" src=")",
-               LinkToFolder(kPhotoPage, Folder::kPhotos, HtmlEncoding::Link(photo.name)), R"("></p></td>)");
+               LinkToFolder(kPhotoPage, Folder::kPhotos, HtmlEncoding::Link(photo.name)), R"(" alt=")",
+               HtmlEncoding::Text(photo.title), R"("></p></td>)");
     page_.Line("  </tr>");
     page_.Line("</table>");
     pieces_.PageEnd(page_);

@@ -72,18 +72,27 @@ void DesignOptions::AddTo(CLI::App& command)
     }
 }
 
-void DesignOptions::AddThumbnailsTo(CLI::App& command)
+void DesignOptions::AddAlbumSwitchesTo(CLI::App& command)
 {
-    auto* with = command.add_flag_callback(
-        "--thumbnails", [this] { thumbnails_ = true; }, "Give the thumbnail pages small copies of the photos");
-    auto* without = command.add_flag_callback(
-        "--no-thumbnails", [this] { thumbnails_ = false; }, "Give the thumbnail pages the photos themselves");
-    with->excludes(without);
+    const auto addSwitch = [&command](std::optional<bool>& value, const char* on, const char* onHelp, const char* off,
+                                      const char* offHelp) {
+        auto* with = command.add_flag_callback(
+            on, [&value] { value = true; }, onHelp);
+        auto* without = command.add_flag_callback(
+            off, [&value] { value = false; }, offHelp);
+        with->excludes(without);
+    };
+    addSwitch(thumbnails_, "--thumbnails", "Give the thumbnail pages small copies of the photos", "--no-thumbnails",
+              "Give the thumbnail pages the photos themselves");
+    addSwitch(removeLocation_, "--remove-location",
+              "Leave the place a photo was taken (its GPS data) out of the album's copy of it", "--keep-location",
+              "Copy the photos byte for byte, with the place they were taken");
 }
 
 void DesignOptions::ApplyTo(AlbumSettings& settings) const
 {
     if (thumbnails_) settings.Design.Thumbnails = *thumbnails_;
+    if (removeLocation_) settings.Design.RemoveLocation = *removeLocation_;
     if (background_) settings.Design.BackImage = FullPath(*background_);
     if (!font_.empty()) settings.Design.Font = font_;
     for (std::size_t i = 0; i < kColourOptions.size(); ++i)

@@ -10,14 +10,14 @@
 
 namespace pictavelo {
 
-// The design options of the command line: background image, seven colours, font style and
-// small thumbnails. Options given replace the stored defaults; the others leave them. An empty
+// The design options of the command line: background image, seven colours, font style, small
+// thumbnails and the copies' location. Options given replace the stored defaults; the others leave them. An empty
 // --background is given too: it means no background image.
 class DesignOptions {
 public:
     void AddTo(CLI::App& command);
-    // Only albums have thumbnail pages; the design preview has none.
-    void AddThumbnailsTo(CLI::App& command);
+    // Only albums have thumbnail pages and copies of the photos; the design preview has neither.
+    void AddAlbumSwitchesTo(CLI::App& command);
     void ApplyTo(AlbumSettings& settings) const;
     bool GivesBackground() const { return background_.has_value(); }
 
@@ -26,6 +26,7 @@ private:
     std::string font_;
     std::array<std::string, 7> colours_;
     std::optional<bool> thumbnails_;
+    std::optional<bool> removeLocation_;
 };
 
 // An absolute path without a trailing separator (but for the root), as a folder picker gives it.

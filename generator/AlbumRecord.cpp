@@ -142,12 +142,17 @@ AlbumSettings ReadSettings(const RecordValue& value)
     auto design = designValue.Members();
     for (const auto& stored : kStoredSettings) {
         if (!stored.IsDesignSetting()) continue;
-        const auto member = design.Required(stored.name);
+        // A switch added to the design later is missing from an older album's record, which
+        // was made as the switch's built-in setting makes it.
+        const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
+        const auto found = designSwitch ? design.Optional(stored.name) : design.Required(stored.name);
+        if (!found) continue;
+        const auto& member = *found;
         if (std::holds_alternative<BackImageField>(stored.field)) settings.Design.BackImage = member.Text();
         else if (std::holds_alternative<FontStyleField>(stored.field)) settings.Design.Font = member.Text();
         else if (const auto* colour = std::get_if<ColourNumber DesignSettings::*>(&stored.field))
             settings.Design.*(*colour) = member.WholeNumber<ColourNumber>();
-        else settings.Design.*std::get<DesignSwitch>(stored.field) = member.Switch();
+        else settings.Design.** designSwitch = member.Switch();
     }
     design.NoOthers();
     members.NoOthers();

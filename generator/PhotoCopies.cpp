@@ -8,7 +8,10 @@
 
 namespace pictavelo {
 
-PhotoCopies::PhotoCopies() : copies_(1, Make) {}
+PhotoCopies::PhotoCopies(LocationRemoval* locationRemoval)
+    : locationRemoval_(locationRemoval), copies_(1, [this](const Job& job) { Make(job); })
+{
+}
 
 void PhotoCopies::Copy(std::string source, std::string target, RecordedPhoto& photo)
 {
@@ -23,10 +26,11 @@ void PhotoCopies::Keep() { copies_.WaitForAll(); }
 
 void PhotoCopies::Finish() { copies_.WaitForAll(); }
 
-void PhotoCopies::Make(const Job& job)
+void PhotoCopies::Make(const Job& job) const
 {
     try {
-        const auto copied = FileSystem::CopyFileReplacing(job.source, job.target);
+        const auto copied = FileSystem::CopyFileReplacing(
+            job.source, job.target, locationRemoval_ ? locationRemoval_->For(job.source) : FileSystem::HeadRewrite{});
         job.photo->stamp = copied.source;
         job.photo->files.copy = RecordedFile{.stamp = copied.copy};
     } catch (const FileError& failure) {

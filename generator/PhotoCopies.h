@@ -3,6 +3,7 @@
 #include <string>
 
 #include "generator/AlbumRecord.h"
+#include "generator/LocationRemoval.h"
 #include "generator/WorkerPool.h"
 
 namespace pictavelo {
@@ -14,7 +15,8 @@ namespace pictavelo {
 // early, it drops the photos still queued.
 class PhotoCopies {
 public:
-    PhotoCopies();
+    // Copies byte for byte, or through the removal when there is one.
+    explicit PhotoCopies(LocationRemoval* locationRemoval);
 
     // The photo's record takes the stamp of the photo as it was copied and of its copy, once
     // made; the caller leaves those two alone until then.
@@ -31,8 +33,9 @@ private:
         RecordedPhoto* photo;
     };
 
-    static void Make(const Job& job);
+    void Make(const Job& job) const;
 
+    LocationRemoval* const locationRemoval_;
     WorkerPool<Job> copies_;
 };
 

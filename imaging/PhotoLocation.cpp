@@ -51,10 +51,7 @@ public:
         else return false;
         return Number(2, 2) == 42;
     }
-    bool Holds(std::size_t at, std::size_t length) const
-    {
-        return at <= bytes_.size() && length <= bytes_.size() - at;
-    }
+    bool Holds(std::size_t at, std::size_t length) const { return at <= bytes_.size() && length <= bytes_.size() - at; }
     std::optional<std::uint32_t> Number(std::size_t at, std::size_t length) const
     {
         if (!Holds(at, length)) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <ctime>
@@ -94,6 +95,21 @@ int NewFileBeside(const std::string& path, std::string& temporary)
 
 // Sends up to size bytes from where from stands into to; fewer when from got shorter meanwhile.
 // False with errno set on failure.
+// Fills bytes from the file's position on; false with errno set when it ends before.
+bool ReadAll(int from, std::vector<std::uint8_t>& bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto got = ::read(from, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = EIO;
+            return false;
+        }
+        done += std::size_t(got);
+    }
+    return true;
+}
+
 bool SendAll(int to, int from, off_t size)
 {
     for (off_t left = size; left > 0;) {
@@ -277,7 +293,7 @@ bool IsReadOnly(const std::string& path)
     return (status.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-CopiedFile CopyFileReplacing(const std::string& source, const std::string& target)
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadRewrite& head)
 {
     Descriptor from(OpenWithoutWaiting(source));
     struct stat sourceStatus {};
@@ -294,7 +310,15 @@ CopiedFile CopyFileReplacing(const std::string& source, const std::string& targe
     if (!MakeOwn(to, target, 0, targetStatus)) Fail("Cannot write", target, errno);
     if (targetStatus.st_size != 0 && ::ftruncate(to.Get(), 0) != 0) Fail("Cannot write", target, errno);
 
-    if (!SendAll(to.Get(), from.Get(), sourceStatus.st_size)) Fail("Cannot copy \"" + source + "\" to", target, errno);
+    off_t left = sourceStatus.st_size;
+    if (head.rewrite) {
+        std::vector<std::uint8_t> bytes(std::min<std::size_t>(head.bytes, std::size_t(left)));
+        if (!ReadAll(from.Get(), bytes)) Fail("Cannot read", source, errno);
+        head.rewrite(bytes);
+        WriteAll(to.Get(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), target);
+        left -= off_t(bytes.size());
+    }
+    if (!SendAll(to.Get(), from.Get(), left)) Fail("Cannot copy \"" + source + "\" to", target, errno);
     const std::array<timespec, 2> times{{{0, UTIME_OMIT}, sourceStatus.st_mtim}};
     // Read back: a file system with a coarser clock keeps a time of its own.
     if (::futimens(to.Get(), times.data()) != 0 || ::fstat(to.Get(), &targetStatus) != 0)

@@ -127,6 +127,18 @@ bool RenameOver(const std::string& from, const std::string& to)
 }
 
 // Copies what is left to read of from into the end of to.
+// Fills bytes from the file's position on; throws FileError naming it when it ends before.
+void ReadAll(HANDLE from, std::vector<std::uint8_t>& bytes, const std::string& path)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        DWORD read = 0;
+        if (!::ReadFile(from, bytes.data() + done, DWORD(bytes.size() - done), &read, nullptr))
+            Fail("Cannot read", path);
+        if (read == 0) throw FileError("Cannot read", path, "The file ended before its size");
+        done += read;
+    }
+}
+
 void CopyContent(HANDLE from, HANDLE to, const std::string& source, const std::string& target)
 {
     std::string buffer(std::size_t{1} << 20, '\0');
@@ -266,7 +278,7 @@ bool IsReadOnly(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-CopiedFile CopyFileReplacing(const std::string& source, const std::string& target)
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadRewrite& head)
 {
     Handle from(OpenToRead(source));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
@@ -285,6 +297,14 @@ CopiedFile CopyFileReplacing(const std::string& source, const std::string& targe
     MakeOwn(to, target, GENERIC_WRITE, targetInfo);
     if (!::SetEndOfFile(to.Get())) Fail("Cannot write", target);
 
+    if (head.rewrite) {
+        const auto size = std::uint64_t(sourceInfo.nFileSizeHigh) << 32 | sourceInfo.nFileSizeLow;
+        std::vector<std::uint8_t> bytes(std::size_t(std::min<std::uint64_t>(head.bytes, size)));
+        ReadAll(from.Get(), bytes, source);
+        head.rewrite(bytes);
+        WriteAll(reinterpret_cast<FileHandle>(to.Get()),
+                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), target);
+    }
     CopyContent(from.Get(), to.Get(), source, target);
     if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
     if (!to.Close()) Fail("Cannot write", target);

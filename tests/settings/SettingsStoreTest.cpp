@@ -69,6 +69,7 @@ AlbumSettings ChosenDesign()
     settings.Design.ContentBackground = MakeColourNumber(19, 20, 21);
     settings.Design.Font = "Serif";
     settings.Design.Thumbnails = false;
+    settings.Design.RemoveLocation = true;
     return settings;
 }
 
@@ -200,6 +201,7 @@ TEST_F(SettingsStoreTest, AHandWrittenStoreLoadsEachValueIntoTheFieldOfItsName)
     EXPECT_EQ(settings.Design.ContentBackground, MakeColourNumber(19, 20, 21));
     EXPECT_EQ(settings.Design.Font, "Serif");
     EXPECT_FALSE(settings.Design.Thumbnails);
+    EXPECT_TRUE(settings.Design.RemoveLocation);
     EXPECT_EQ(store.ShowTipsAtStartup(), 0);
 }
 

@@ -1,11 +1,13 @@
 #include "editor/EditorSession.h"
 
 #include <QTimer>
+#include <QWebEngineScriptCollection>
 
 #include <memory>
 #include <utility>
 
 #include "editor/PageFile.h"
+#include "editor/PhotoViewFit.h"
 #include "editor/StepChain.h"
 #include "generator/PageVocabulary.h"
 #include "platform/FileError.h"
@@ -50,6 +52,8 @@ bool Recorded(const std::string& page, const std::string& twin, const QString& c
 EditorSession::EditorSession(QObject* parent)
     : QObject(parent), shown_(new BrowserPage(this)), twin_(new BrowserPage(this))
 {
+    // The page shown is seen in the editor's view, the twin nowhere.
+    shown_->scripts().insert(PhotoViewFit::Script());
     connect(shown_, &BrowserPage::beforeNavigate2, this, &EditorSession::BeforeShownNavigates);
     connect(shown_, &BrowserPage::navigateComplete2, this, &EditorSession::OnShownNavigated);
     connect(twin_, &BrowserPage::beforeNavigate2, this,

@@ -3,6 +3,7 @@
 // in the test by the core's Create Album; every wait ends as soon as what it waits for has
 // happened.
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -41,6 +42,17 @@ std::optional<int> PhotoWidth(BrowserPage& page)
         page.runJavaScript("document.getElementById('photo').width",
                            [then](const QVariant& value) { then(value.toInt()); });
     });
+}
+
+// Waits until the page shows the photo at another width than the one given.
+bool WaitForPhotoWidthOtherThan(BrowserPage& page, std::optional<int> width)
+{
+    QDeadlineTimer patience(EventLoop::kPatience);
+    while (!patience.hasExpired()) {
+        const auto now = PhotoWidth(page);
+        if (now && now != width) return true;
+    }
+    return false;
 }
 
 // Loads a saved page into a browser of its own, as it is opened again later.
@@ -138,12 +150,26 @@ private slots:
         QVERIFY(TestFiles::Read(album.Page("Pages/Beach$H.htm")).contains("slideshowpage"));
     }
 
+    void theSavedPagesAreByteForByteTheirGoldenFiles_data()
+    {
+        // The editor's view fits the photo to itself; the saved pages must not keep that.
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("maximised") << QSize();
+        QTest::newRow("resized") << QSize(460, 380);
+    }
     void theSavedPagesAreByteForByteTheirGoldenFiles()
     {
+        QFETCH(QSize, window);
         AlbumBench album;
         EditorBench bench;
         QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
         QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        if (window.isValid()) {
+            const auto fitted = PhotoWidth(bench.Shown());
+            bench.editor->showNormal();
+            bench.editor->resize(window);
+            QVERIFY(WaitForPhotoWidthOtherThan(bench.Shown(), fitted));
+        }
         // Blanks that the page collapses where it shows the text, markup, line breaks and
         // characters beyond ASCII and beyond the first 65536. The twin takes the caption as the
         // photo page shows it and the title as it was typed.
@@ -259,13 +285,18 @@ private slots:
     void theSavedPageKeepsThePhotoAsTheFileHadIt()
     {
         AlbumBench album;
+        // A browser fits the photo to the screen it is shown on.
+        WebBrowser reader;
+        QVERIFY(LoadInto(reader, album.Page("Pages/Beach.htm")));
+        const auto fittedToScreen = PhotoWidth(reader.Page());
+        QVERIFY(fittedToScreen && *fittedToScreen > 0 && *fittedToScreen < 2400);
         EditorBench bench;
         QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
         QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
-        // The page has fitted the photo to the screen it is shown on: its load event has run
-        // once the page has been taken in.
-        const auto fitted = PhotoWidth(bench.Shown());
-        QVERIFY(fitted && *fitted > 0 && *fitted < 2400);
+        // The editor's view has fitted the photo to itself: its load event has run once the
+        // page has been taken in.
+        const auto fittedToView = PhotoWidth(bench.Shown());
+        QVERIFY(fittedToView && *fittedToView > 0 && *fittedToView < 2400);
         QVERIFY(bench.SetCaption("Fitted"));
 
         QCOMPARE(bench.Save(), std::optional(true));
@@ -276,9 +307,8 @@ private slots:
             QVERIFY(!tag.isEmpty());
         }
         // Opened again, the page fits the photo to the screen it is shown on, from the photo's size.
-        WebBrowser reader;
         QVERIFY(LoadInto(reader, album.Page("Pages/Beach.htm")));
-        QCOMPARE(PhotoWidth(reader.Page()), fitted);
+        QCOMPARE(PhotoWidth(reader.Page()), fittedToScreen);
     }
 };
 

@@ -19,6 +19,8 @@ constexpr char kNoAlbumPage[] = "You have not selected a Pictavelo album page.";
 constexpr char kCaptionOnPhotoPageOnly[] = "You can only change the caption on a photo page.";
 constexpr char kTitleOnPhotoPageOnly[] = "You can only change the title on a photo page.";
 constexpr char kCannotSave[] = "Sorry, the file can't be saved\r\nto this destination.";
+constexpr char kChangedOnDisk[] = "Since this page was opened, another program has changed:";
+constexpr char kOverwrite[] = "Save all the same, over what that program wrote?";
 constexpr char kSaveChanges[] = "Save the changes to this photo page?";
 constexpr char kTitlePrompt[] = "Photograph Title";
 
@@ -56,6 +58,7 @@ Edit::Edit(std::string page, UserMessages& messages, EditorDialogs& dialogs, QWi
     connect(session_, &EditorSession::notAnAlbumPage, this, &Edit::EndOnNoAlbumPage);
     connect(session_, &EditorSession::notOnPhotoPage, this, &Edit::TellNotOnPhotoPage);
     connect(session_, &EditorSession::askToLeave, this, &Edit::AskToLeave);
+    connect(session_, &EditorSession::askToOverwrite, this, &Edit::AskToOverwrite);
     connect(session_, &EditorSession::saveFailed, this, [this] { messages_.Show({kCannotSave}); });
     connect(session_, &EditorSession::closeAllowed, this, &QWidget::close);
 }
@@ -127,6 +130,12 @@ void Edit::TellNotOnPhotoPage(EditorSession::Change change)
     // Away from a photo page Save has nothing to write, and says nothing.
     case EditorSession::Change::Save: break;
     }
+}
+
+void Edit::AskToOverwrite(const QStringList& files)
+{
+    const auto text = QString(kChangedOnDisk) + "\r\n" + files.join("\r\n") + "\r\n\r\n" + kOverwrite;
+    session_->AnswerOverwrite(messages_.AskYesNoDefaultNo({text.toStdString(), "Pictavelo", MessageIcon::Warning}));
 }
 
 void Edit::AskToLeave()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
@@ -49,6 +50,7 @@ private:
 
     void EndOnNoAlbumPage();
     void TellNotOnPhotoPage(EditorSession::Change change);
+    void AskToOverwrite(const QStringList& files);
     void AskToLeave();
 
     const std::string page_;

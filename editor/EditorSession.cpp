@@ -103,6 +103,8 @@ void EditorSession::TakeIn(const QUrl& location, const std::optional<QString>& p
         photoPage_.emplace();
         photoPage_->file = PageFile::PathOfLocation(page);
         photoPage_->twinFile = PageFile::PathOfLocation(Encoded(twin));
+        if (photoPage_->file) photoPage_->fileOnDisk = PageFile::ReadOnDisk(*photoPage_->file);
+        if (photoPage_->twinFile) photoPage_->twinOnDisk = PageFile::ReadOnDisk(*photoPage_->twinFile);
         hiddenNavigationAllowed_ = true;
         twin_->Navigate(twin);
         hiddenNavigationAllowed_ = false;
@@ -165,6 +167,7 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
         QString title;
         QString page;
         std::optional<QString> twin;
+        bool overwriteRefused = false;
     };
     const auto texts = std::make_shared<Texts>();
     texts->photoPage = *photoPage_;
@@ -174,6 +177,20 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
          [this, texts](const Next& next) {
              const auto& files = texts->photoPage;
              next(files.file && PageFile::PathOfLocation(Encoded(twin_->Url())) == files.twinFile);
+         },
+         // What another program wrote since is written over only when the user says so.
+         [this, texts](const Next& next) {
+             const auto& files = texts->photoPage;
+             QStringList changed;
+             if (PageFile::ReadOnDisk(*files.file) != files.fileOnDisk) changed << QString::fromStdString(*files.file);
+             if (PageFile::ReadOnDisk(*files.twinFile) != files.twinOnDisk)
+                 changed << QString::fromStdString(*files.twinFile);
+             if (changed.isEmpty()) return next(true);
+             afterOverwriteAnswer_ = [texts, next](bool overwrite) {
+                 texts->overwriteRefused = !overwrite;
+                 next(overwrite);
+             };
+             Later([this, changed] { emit askToOverwrite(changed); });
          },
          [this, texts](const Next& next) {
              shown_->InnerText(kCaption, [texts, next](const std::optional<QString>& caption) {
@@ -201,8 +218,8 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
              });
          },
          // The photo page first: a twin that can't be read or written leaves it saved.
-         [texts](const Next& next) { next(Written(*texts->photoPage.file, texts->page)); },
-         [texts](const Next& next) { next(texts->twin && Written(*texts->photoPage.twinFile, *texts->twin)); },
+         [this, texts](const Next& next) { next(Write(*texts->photoPage.file, texts->page)); },
+         [this, texts](const Next& next) { next(texts->twin && Write(*texts->photoPage.twinFile, *texts->twin)); },
          [this, texts](const Next& next) {
              shown_->InnerText(kPhotoName, [texts, next](const std::optional<QString>& title) {
                  texts->title = texts->photoPage.titleTyped.value_or(title.value_or(QString()));
@@ -213,7 +230,9 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
          [texts](const Next& next) {
              next(Recorded(*texts->photoPage.file, *texts->photoPage.twinFile, texts->caption, texts->title));
          }},
-        [this, done](bool saved) {
+        [this, texts, done](bool saved) {
+            // The user kept the other program's files: nothing failed.
+            if (!saved && texts->overwriteRefused) return done(false);
             if (!saved) {
                 Later([this, done] {
                     emit saveFailed();
@@ -224,6 +243,19 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
             changed_ = false;
             done(true);
         });
+}
+
+void EditorSession::AnswerOverwrite(bool overwrite)
+{
+    if (const auto next = std::exchange(afterOverwriteAnswer_, nullptr)) next(overwrite);
+}
+
+bool EditorSession::Write(const std::string& path, const QString& rootHtml)
+{
+    if (!Written(path, rootHtml)) return false;
+    if (photoPage_ && photoPage_->file == path) photoPage_->fileOnDisk = PageFile::ReadOnDisk(path);
+    if (photoPage_ && photoPage_->twinFile == path) photoPage_->twinOnDisk = PageFile::ReadOnDisk(path);
+    return true;
 }
 
 bool EditorSession::RequestClose()

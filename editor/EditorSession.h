@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "browser/BeforeNavigation.h"
 #include "browser/BrowserPage.h"
+#include "editor/PageFile.h"
 
 namespace pictavelo {
 
@@ -66,8 +68,11 @@ public:
 
     // Writes the photo page and then its twin, having given the twin the photo page's caption
     // and the title typed: saveFinished tells whether both were written, after saveFailed
-    // when they were not.
+    // when they were not. When another program has written either file since the page was
+    // taken in, askToOverwrite comes first, and nothing is written unless the answer lets it.
     void Save();
+    // The answer to askToOverwrite, whenever the window has it.
+    void AnswerOverwrite(bool overwrite);
 
     // Whether the editor may close at once. When the photo page has changes askToLeave comes
     // instead, and closeAllowed once they have been saved or dropped.
@@ -86,6 +91,8 @@ signals:
     void notOnPhotoPage(pictavelo::EditorSession::Change change);
     // The photo page would be left with changes: the window asks and answers with AnswerLeave.
     void askToLeave();
+    // The files, changed on disk since the page was taken in, that Save would write over.
+    void askToOverwrite(const QStringList& files);
     void saveFailed();
     void saveFinished(bool saved);
     void closeAllowed();
@@ -99,6 +106,9 @@ private:
         std::optional<QString> captionAsRead;
         std::optional<QString> titleAsRead;
         std::optional<QString> titleTyped;
+        // The files as the page was taken in, or as it was last saved.
+        PageFile::OnDisk fileOnDisk;
+        PageFile::OnDisk twinOnDisk;
     };
 
     void BeforeShownNavigates(BeforeNavigation& navigation);
@@ -108,6 +118,9 @@ private:
     void Read(const QString& element, Change change, std::optional<QString> PhotoPage::*asRead, TextThen then);
 
     void SaveThen(const std::function<void(bool saved)>& done);
+    // Writes the page into the file, and notes what the file now holds when it is the photo
+    // page's or its twin's.
+    bool Write(const std::string& path, const QString& rootHtml);
     // Runs next once the photo page may be left: at once without changes, else after the
     // user has had them saved or dropped; not at all when the user stays.
     void LeaveThen(std::function<void()> next);
@@ -118,6 +131,7 @@ private:
     BrowserPage* twin_;
     std::optional<PhotoPage> photoPage_;
     std::function<void()> afterLeaving_;
+    std::function<void(bool overwrite)> afterOverwriteAnswer_;
     bool hiddenNavigationAllowed_ = false;
     bool changed_ = false;
 };

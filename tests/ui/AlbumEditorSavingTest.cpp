@@ -282,6 +282,55 @@ private slots:
         QCOMPARE(InnerText(bench.Shown(), "caption"), Text("Not for this page"));
     }
 
+    void aPageChangedOnDiskIsSavedOverOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<QString>("changed");  // by another program after the editor opened the page
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("photo page, kept") << "Pages/Beach.htm" << false;
+        QTest::newRow("photo page, saved over") << "Pages/Beach.htm" << true;
+        QTest::newRow("twin, kept") << "Pages/Beach$H.htm" << false;
+        QTest::newRow("twin, saved over") << "Pages/Beach$H.htm" << true;
+    }
+    void aPageChangedOnDiskIsSavedOverOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(QString, changed);
+        QFETCH(bool, overwrite);
+        AlbumBench album;
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        QVERIFY(bench.SetCaption("Mine"));
+        const QByteArray theirs = "<html><body>Written by another program</body></html>\r\n";
+        if (!changed.isEmpty()) TestFiles::Write(album.Page(changed), theirs);
+        bench.harness.messages.Answer(overwrite);
+
+        const auto saved = bench.Save();
+
+        QVERIFY(bench.harness.messages.Shown().empty());
+        if (changed.isEmpty()) {
+            QCOMPARE(saved, std::optional(true));
+            QVERIFY(bench.harness.messages.Questions().empty());
+            return;
+        }
+        QCOMPARE(bench.harness.messages.Questions().size(), std::size_t(1));
+        const auto question = bench.harness.messages.Questions().front();
+        QVERIFY2(Q(question.text).contains("\r\n" + album.Page(changed) + "\r\n"), question.text.c_str());
+        QCOMPARE(question.icon, MessageIcon::Warning);
+        QCOMPARE(saved, std::optional(overwrite));
+        if (!overwrite) {
+            QCOMPARE(TestFiles::Read(album.Page(changed)), theirs);
+            QCOMPARE(album.Changed(), QStringList({changed}));
+            QVERIFY(bench.editor->HasUnsavedChanges());
+            return;
+        }
+        QVERIFY(TestFiles::Read(album.Page(changed)).contains("Mine"));
+        // What was saved is the editor's own: saving again asks nothing.
+        QVERIFY(bench.SetCaption("Mine again"));
+        QCOMPARE(bench.Save(), std::optional(true));
+        QCOMPARE(bench.harness.messages.Questions().size(), std::size_t(1));
+    }
+
     void theSavedPageKeepsThePhotoAsTheFileHadIt()
     {
         AlbumBench album;

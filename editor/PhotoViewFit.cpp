@@ -21,6 +21,9 @@ std::string ScriptText()
     PhotoFitRule::Write(script, "window.innerWidth", "window.innerHeight", PhotoFitRule::kPhotoPageAllowance);
     script.Line("}");
     script.Line("function refit() {");
+    // A view resized while the page loads waits for the load: until then the file's sizes are
+    // still being noted (BrowserPage), and the page's own fit is still to come.
+    script.Line(R"(  if (document.readyState !== "complete") return;)");
     script.Line(R"(  var type = document.querySelector('meta[name=")", Vocabulary::kPageTypeMeta, R"("]');)");
     script.Line(R"(  var photo = document.getElementById(")", Vocabulary::ElementId::kPhoto, R"(");)");
     script.Line(R"(  if (type === null || type.content !== ")", Vocabulary::PageType::kPhoto,

@@ -1,6 +1,7 @@
 #include "editor/EditorSession.h"
 
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineScriptCollection>
 
 #include <memory>
@@ -56,11 +57,21 @@ EditorSession::EditorSession(QObject* parent)
     shown_->scripts().insert(PhotoViewFit::Script());
     connect(shown_, &BrowserPage::beforeNavigate2, this, &EditorSession::BeforeShownNavigates);
     connect(shown_, &BrowserPage::navigateComplete2, this, &EditorSession::OnShownNavigated);
+    connect(shown_, &QWebEnginePage::loadingChanged, this, &EditorSession::OnShownLoading);
     connect(twin_, &BrowserPage::beforeNavigate2, this,
             [this](BeforeNavigation& navigation) { navigation.cancel = !hiddenNavigationAllowed_; });
+    connect(twin_, &BrowserPage::navigateComplete2, this, [this] {
+        twinLoading_ = false;
+        RunHeldRequests();
+    });
 }
 
-void EditorSession::Open(const std::filesystem::path& page) { shown_->Navigate(page); }
+void EditorSession::Open(const std::filesystem::path& page)
+{
+    // What is asked before the load has even started waits for the page too.
+    shownLoading_ = true;
+    shown_->Navigate(page);
+}
 
 void EditorSession::BeforeShownNavigates(BeforeNavigation& navigation)
 {
@@ -78,6 +89,28 @@ void EditorSession::BeforeShownNavigates(BeforeNavigation& navigation)
     photoPage_.reset();
 }
 
+void EditorSession::OnShownLoading(const QWebEngineLoadingInfo& loading)
+{
+    // A load that ends in success or failure is taken in; one stopped for another is not.
+    if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus) shownLoading_ = true;
+    if (loading.status() != QWebEngineLoadingInfo::LoadStoppedStatus) return;
+    shownLoading_ = false;
+    RunHeldRequests();
+}
+
+bool EditorSession::HeldUntilTakenIn(std::function<void()> request)
+{
+    if (!shownLoading_ && !twinLoading_) return false;
+    heldUntilTakenIn_.push_back(std::move(request));
+    return true;
+}
+
+void EditorSession::RunHeldRequests()
+{
+    if (shownLoading_ || twinLoading_) return;
+    for (auto& request : std::exchange(heldUntilTakenIn_, {})) Later(std::move(request));
+}
+
 void EditorSession::OnShownNavigated(const QUrl& location, bool loaded)
 {
     if (!loaded) {
@@ -92,8 +125,10 @@ void EditorSession::TakeIn(const QUrl& location, const std::optional<QString>& p
 {
     changed_ = false;
     photoPage_.reset();
+    shownLoading_ = false;
     if (!pageType) {
         Later([this] { emit notAnAlbumPage(); });
+        RunHeldRequests();
         return;
     }
     if (*pageType == Name(Vocabulary::PageType::kPhoto)) {
@@ -106,18 +141,25 @@ void EditorSession::TakeIn(const QUrl& location, const std::optional<QString>& p
         if (photoPage_->file) photoPage_->fileOnDisk = PageFile::ReadOnDisk(*photoPage_->file);
         if (photoPage_->twinFile) photoPage_->twinOnDisk = PageFile::ReadOnDisk(*photoPage_->twinFile);
         hiddenNavigationAllowed_ = true;
+        twinLoading_ = true;
         twin_->Navigate(twin);
         hiddenNavigationAllowed_ = false;
     }
     emit pageShown(location);
+    RunHeldRequests();
 }
 
 void EditorSession::Caption(TextThen then)
 {
+    if (HeldUntilTakenIn([this, then] { Caption(then); })) return;
     Read(kCaption, Change::Caption, &PhotoPage::captionAsRead, std::move(then));
 }
 
-void EditorSession::Title(TextThen then) { Read(kPhotoName, Change::Title, &PhotoPage::titleAsRead, std::move(then)); }
+void EditorSession::Title(TextThen then)
+{
+    if (HeldUntilTakenIn([this, then] { Title(then); })) return;
+    Read(kPhotoName, Change::Title, &PhotoPage::titleAsRead, std::move(then));
+}
 
 void EditorSession::Read(const QString& element, Change change, std::optional<QString> PhotoPage::*asRead,
                          TextThen then)
@@ -150,6 +192,7 @@ void EditorSession::SetTitle(const QString& text)
 
 void EditorSession::Save()
 {
+    if (HeldUntilTakenIn([this] { Save(); })) return;
     SaveThen([this](bool saved) { emit saveFinished(saved); });
 }
 

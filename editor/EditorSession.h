@@ -9,10 +9,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "browser/BeforeNavigation.h"
 #include "browser/BrowserPage.h"
 #include "editor/PageFile.h"
+
+class QWebEngineLoadingInfo;
 
 namespace pictavelo {
 
@@ -57,7 +60,8 @@ public:
 
     // The caption or title of the photo page shown, handed on once the browser's continuation
     // has returned: nothing when the page has none. Away from a photo page notOnPhotoPage
-    // comes instead.
+    // comes instead. Asked while a page is loading and being taken in, or its twin loading (a
+    // large page takes a while), they and Save wait until that is done.
     void Caption(TextThen then);
     void Title(TextThen then);
     // Puts the text into the photo page shown; a text other than the one Caption or Title last
@@ -112,6 +116,12 @@ private:
     };
 
     void BeforeShownNavigates(BeforeNavigation& navigation);
+    void OnShownLoading(const QWebEngineLoadingInfo& loading);
+    // Holds the request while a page is being taken in or its twin loads; false when there is
+    // nothing to wait for.
+    bool HeldUntilTakenIn(std::function<void()> request);
+    // Runs the requests held, once nothing is loading.
+    void RunHeldRequests();
     void OnShownNavigated(const QUrl& location, bool loaded);
     void TakeIn(const QUrl& location, const std::optional<QString>& pageType);
     // Reads the element of the photo page shown for Caption or Title, noting what was read.
@@ -133,6 +143,9 @@ private:
     std::function<void()> afterLeaving_;
     std::function<void(bool overwrite)> afterOverwriteAnswer_;
     bool hiddenNavigationAllowed_ = false;
+    bool shownLoading_ = false;  // from the load's start until the page has been taken in
+    bool twinLoading_ = false;
+    std::vector<std::function<void()>> heldUntilTakenIn_;
     bool changed_ = false;
 };
 

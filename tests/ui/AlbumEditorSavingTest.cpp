@@ -331,6 +331,65 @@ private slots:
         QCOMPARE(bench.harness.messages.Questions().size(), std::size_t(1));
     }
 
+    void aRequestMadeWhileThePageLoadsWaitsForIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Caption") << "btnCaption";
+        QTest::newRow("Title") << "btnTitle";
+        QTest::newRow("Save") << "btnSave";
+    }
+    void aRequestMadeWhileThePageLoadsWaitsForIt()
+    {
+        QFETCH(QString, button);
+        AlbumBench album;
+        EditorBench bench;
+        bench.harness.dialogs.AnswerFile(album.Page("Pages/Beach.htm").toStdString());
+        bench.harness.dialogs.AnswerCaption(std::nullopt);
+        bench.harness.dialogs.AnswerInput(std::nullopt);
+        bench.harness.Trigger("mnuFileOpen");
+        bench.editor = bench.harness.Window().findChild<Edit*>();
+        QVERIFY(bench.editor);
+        QSignalSpy saved(bench.editor.data(), &Edit::saveFinished);
+
+        // At once: the page has not even started to load.
+        bench.Press(qPrintable(button));
+
+        // A refusal ("only on a photo page") would come as a message.
+        QVERIFY(EventLoop::RunUntil([&] {
+            return bench.harness.dialogs.Requests().size() == 2 || !saved.isEmpty() ||
+                   !bench.harness.messages.Shown().empty();
+        }));
+        QCOMPARE(bench.harness.messages.ShownTexts(), std::vector<std::string>());
+        if (button == "btnSave") QCOMPARE(saved.front().front().toBool(), true);
+    }
+
+    void aCaptionOfFiveMegabytesIsSavedAndTheEditorAnswersAfterwards()
+    {
+        AlbumBench album;
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        const QString line = "Caf\u00e9 on the beach at dusk,\n";
+        const auto caption = line.repeated(5'000'000 / line.toUtf8().size() + 1) + "the end";
+        QVERIFY(bench.SetCaption(caption));
+
+        QCOMPARE(bench.Save(), std::optional(true));
+
+        for (const auto& page : {QString("Pages/Beach.htm"), QString("Pages/Beach$H.htm")}) {
+            const auto text = TestFiles::Read(album.Page(page));
+            QVERIFY(text.size() > 5'000'000);
+            QVERIFY(text.contains("Caf&#233; on the beach at dusk,<br>the end</span>"));
+        }
+        // The toolbar and the close box still answer.
+        bench.harness.dialogs.AnswerCaption(std::nullopt);
+        bench.Press("btnCaption");
+        QVERIFY(EventLoop::RunUntil([&] { return bench.harness.dialogs.Requests().size() == 3; }));
+        QCOMPARE(Q(bench.harness.dialogs.LastRequest().text), caption);
+        bench.editor->close();
+        QVERIFY(bench.WaitUntilClosed());
+        QVERIFY(bench.harness.messages.Shown().empty());
+    }
+
     void theSavedPageKeepsThePhotoAsTheFileHadIt()
     {
         AlbumBench album;

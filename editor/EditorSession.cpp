@@ -225,9 +225,11 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
          [this, texts](const Next& next) {
              const auto& files = texts->photoPage;
              QStringList changed;
-             if (PageFile::ReadOnDisk(*files.file) != files.fileOnDisk) changed << QString::fromStdString(*files.file);
-             if (PageFile::ReadOnDisk(*files.twinFile) != files.twinOnDisk)
-                 changed << QString::fromStdString(*files.twinFile);
+             const auto note = [&](const std::optional<std::string>& path, const PageFile::OnDisk& asNoted) {
+                 if (path && PageFile::ReadOnDisk(*path) != asNoted) changed << QString::fromStdString(*path);
+             };
+             note(files.file, files.fileOnDisk);
+             note(files.twinFile, files.twinOnDisk);
              if (changed.isEmpty()) return next(true);
              afterOverwriteAnswer_ = [texts, next](bool overwrite) {
                  texts->overwriteRefused = !overwrite;

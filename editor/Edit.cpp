@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "browser/WebBrowser.h"
 
@@ -145,6 +146,15 @@ void Edit::AskToLeave()
     case Answer::No: session_->AnswerLeave(EditorSession::Leave::Drop); break;
     case Answer::Cancel: session_->AnswerLeave(EditorSession::Leave::Stay); break;
     }
+}
+
+bool Edit::event(QEvent* event)
+{
+    // Some window managers place a dialog at its normal size whatever state it was shown in,
+    // and maximise it only when asked once it is on the screen: it is asked again then.
+    if (event->type() == QEvent::WindowActivate && !std::exchange(activatedOnce_, true) && !isMaximized())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    return QWidget::event(event);
 }
 
 void Edit::closeEvent(QCloseEvent* event)

@@ -43,6 +43,7 @@ signals:
     void closed();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -57,6 +58,7 @@ private:
     UserMessages& messages_;
     EditorDialogs& dialogs_;
     EditorSession* session_;
+    bool activatedOnce_ = false;
 };
 
 }  // namespace pictavelo

@@ -122,9 +122,14 @@ private slots:
         QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
         QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
 
-        // Once the page and its twin are in, the window still covers the screen.
-        QVERIFY(bench.editor->isMaximized());
-        QCOMPARE(bench.editor->frameGeometry(), bench.editor->screen()->availableGeometry());
+        // Once the page and its twin are in, the window covers the screen. A window manager
+        // maximises it in its own time.
+        const auto covers = [&] {
+            return bench.editor->isMaximized() &&
+                   bench.editor->frameGeometry().contains(bench.editor->screen()->availableGeometry());
+        };
+        QVERIFY2(EventLoop::RunUntil(covers),
+                 qPrintable(QString("%1x%2").arg(bench.editor->width()).arg(bench.editor->height())));
     }
 
     void thePhotoIsFittedToTheViewAndAgainWhenTheWindowIsResized_data()

@@ -135,12 +135,14 @@ private slots:
     void thePhotoIsFittedToTheViewAndAgainWhenTheWindowIsResized_data()
     {
         QTest::addColumn<QSize>("window");
-        QTest::newRow("wide and low: fitted to the height") << QSize(780, 420);
-        QTest::newRow("narrow and high: fitted to the width") << QSize(420, 580);
+        QTest::addColumn<bool>("toWidth");  // the side that just fits
+        QTest::newRow("wide and low: fitted to the height") << QSize(780, 420) << false;
+        QTest::newRow("narrow and high: fitted to the width") << QSize(420, 580) << true;
     }
     void thePhotoIsFittedToTheViewAndAgainWhenTheWindowIsResized()
     {
         QFETCH(QSize, window);
+        QFETCH(bool, toWidth);
         AlbumBench album("album", {}, kLargePhoto);
         EditorBench bench;
         QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
@@ -154,6 +156,11 @@ private slots:
         shown = WaitUntilFitted(bench, kLargePhoto);
         QVERIFY2(shown && FittedToView(*shown, kLargePhoto), qPrintable(Described(shown)));
         QVERIFY(shown->viewWidth < maximised.viewWidth || shown->viewHeight < maximised.viewHeight);
+        if (toWidth)
+            QCOMPARE(std::lround(shown->width), std::lround(shown->viewWidth) - PhotoFitRule::kHorizontalAllowance);
+        else
+            QCOMPARE(std::lround(shown->height),
+                     std::lround(shown->viewHeight - shown->holderTop) - PhotoFitRule::kPhotoPageAllowance);
         // The caption keeps the room the rule leaves beside the photo, not one word's width.
         QVERIFY2(shown->captionCellWidth >= PhotoFitRule::kHorizontalAllowance / 2,
                  qPrintable(QString::number(shown->captionCellWidth)));

@@ -114,6 +114,12 @@ void BrowserPage::SetInnerText(const QString& element, const QString& text, Foun
                  [then = std::move(then)](const QVariant& result) { then(result.toBool()); });
 }
 
+void BrowserPage::SetAltText(const QString& element, const QString& text, FoundThen then)
+{
+    RunOnElement(element, "element.setAttribute('alt', text); return true;", text,
+                 [then = std::move(then)](const QVariant& result) { then(result.toBool()); });
+}
+
 void BrowserPage::RootOuterHtml(TextThen then)
 {
     RunScript(kRootAsLoaded, [then = std::move(then)](const QVariant& result) { then(TextOf(result)); });

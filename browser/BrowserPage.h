@@ -45,6 +45,8 @@ public:
     void InnerText(const QString& element, TextThen then);
     // Replaces the element's content with the text.
     void SetInnerText(const QString& element, const QString& text, FoundThen then);
+    // Makes the text the one that stands for the element, an image, where it isn't shown (its alt).
+    void SetAltText(const QString& element, const QString& text, FoundThen then);
     // The root html element and everything in it as HTML, with every change made to it,
     // except that its images have the width and height that the file gave them: the
     // page's scripts size them for the screen they are shown on.

@@ -23,6 +23,7 @@ QString Name(std::string_view name) { return QString::fromUtf8(name.data(), qsiz
 
 const QString kCaption = Name(Vocabulary::ElementId::kCaption);
 const QString kPhotoName = Name(Vocabulary::ElementId::kPhotoName);
+const QString kPhoto = Name(Vocabulary::ElementId::kPhoto);
 
 // The location as the browser gives it, every escape kept, so that decoding it names the file.
 std::string Encoded(const QUrl& location) { return location.toEncoded().toStdString(); }
@@ -188,6 +189,8 @@ void EditorSession::SetTitle(const QString& text)
     if (text != photoPage_->titleAsRead.value_or(QString())) changed_ = true;
     photoPage_->titleTyped = text;
     shown_->SetInnerText(kPhotoName, text, [](bool) {});
+    // The photo's text in its place is its title.
+    shown_->SetAltText(kPhoto, text, [](bool) {});
 }
 
 void EditorSession::Save()
@@ -246,8 +249,10 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
          // The twin takes the caption as the photo page shows it (blanks collapsed), and the title
          // as it was typed.
          [this, texts](const Next& next) {
-             if (texts->photoPage.titleTyped)
+             if (texts->photoPage.titleTyped) {
                  twin_->SetInnerText(kPhotoName, *texts->photoPage.titleTyped, [](bool) {});
+                 twin_->SetAltText(kPhoto, *texts->photoPage.titleTyped, [](bool) {});
+             }
              twin_->SetInnerText(kCaption, texts->caption, next);
          },
          [this, texts](const Next& next) {

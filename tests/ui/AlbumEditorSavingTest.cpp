@@ -44,6 +44,15 @@ std::optional<int> PhotoWidth(BrowserPage& page)
     });
 }
 
+// The text that stands for the photo where it isn't shown.
+std::optional<QString> PhotoAlt(BrowserPage& page)
+{
+    return EventLoop::Answer<QString>([&](const auto& then) {
+        page.runJavaScript("document.getElementById('photo').alt",
+                           [then](const QVariant& value) { then(value.toString()); });
+    });
+}
+
 // Waits until the page shows the photo at another width than the one given.
 bool WaitForPhotoWidthOtherThan(BrowserPage& page, std::optional<int> width)
 {
@@ -145,6 +154,7 @@ private slots:
             QVERIFY(LoadInto(reader, page));
             QCOMPARE(InnerText(reader.Page(), "caption"), Text(caption));
             QCOMPARE(InnerText(reader.Page(), "photoname"), Text(title));
+            QCOMPARE(PhotoAlt(reader.Page()), std::optional(title));
         }
         // The slide show still runs from the saved twin.
         QVERIFY(TestFiles::Read(album.Page("Pages/Beach$H.htm")).contains("slideshowpage"));

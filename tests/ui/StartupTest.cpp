@@ -211,6 +211,7 @@ private slots:
             "btnLinkColour",
             "txtFont",
             "chkThumbnails",
+            "chkRemoveLocation",
             "txtMP3",
             "btnAudioFile",
             "chkLoop",

@@ -40,25 +40,6 @@ bool LiesWithin(const fs::path& inner, const fs::path& outer)
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-std::optional<Problem> ProblemWithTheName(const AlbumSettings& settings)
-{
-    const auto& name = settings.AlbumFileName();
-    for (const std::string_view extension : {".htm", ".html"}) {
-        if (!PathText::HasExtension(name, extension)) continue;
-        // Nothing but the extension names no page; on POSIX systems it is a hidden file, which
-        // file lists leave out.
-        if (name.size() == extension.size()) {
-            return Problem{"The album file " + Quoted(name) +
-                               " is only an extension, without a name.\r\nPlease select the Save Album As field.",
-                           settings.AlbumPath()};
-        }
-        return std::nullopt;
-    }
-    return Problem{
-        "The album file " + Quoted(name) + " is not an .htm or .html file.\r\nPlease select the Save Album As field.",
-        settings.AlbumPath()};
-}
-
 // Whether the folder holds an album written earlier: its style sheet and its icons.
 bool HoldsEarlierAlbum(const std::string& albumFolder)
 {
@@ -167,6 +148,25 @@ std::optional<std::string> FirstUnlistedFile(const AlbumSettings& settings, cons
 }
 
 }  // namespace
+
+std::optional<Problem> ProblemWithTheName(const AlbumSettings& settings)
+{
+    const auto& name = settings.AlbumFileName();
+    for (const std::string_view extension : {".htm", ".html"}) {
+        if (!PathText::HasExtension(name, extension)) continue;
+        // Nothing but the extension names no page; on POSIX systems it is a hidden file, which
+        // file lists leave out.
+        if (name.size() == extension.size()) {
+            return Problem{"The album file " + Quoted(name) +
+                               " is only an extension, without a name.\r\nPlease select the Save Album As field.",
+                           settings.AlbumPath()};
+        }
+        return std::nullopt;
+    }
+    return Problem{
+        "The album file " + Quoted(name) + " is not an .htm or .html file.\r\nPlease select the Save Album As field.",
+        settings.AlbumPath()};
+}
 
 std::optional<Problem> UnlistedFile(const AlbumSettings& settings, const std::optional<AlbumRecord>& record)
 {

@@ -10,6 +10,10 @@
 // write into the user's photos, nor stop half-way because one of its folders can't be made.
 namespace pictavelo::AlbumFolderCheck {
 
+// Why the album file's name names no page (no .htm or .html, or nothing but that); nothing
+// when it names one.
+std::optional<Problem> ProblemWithTheName(const AlbumSettings& settings);
+
 // Why the album can't be written where the settings put it, naming the file or folder in the
 // way; nothing when it can.
 std::optional<Problem> ProblemWith(const AlbumSettings& settings);

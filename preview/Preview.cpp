@@ -30,6 +30,10 @@ Preview::Preview(const std::filesystem::path& page, QWidget* owner)
     // Wherever the focus is in the window, the page included.
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::close);
+    // However the window is closed, from its own keys or from outside (the window manager's
+    // close box, a close sent by another program), the owner takes the keyboard again: the
+    // system may leave no window active once a maximised modal window has gone.
+    if (owner) connect(this, &QDialog::finished, owner, [owner] { owner->activateWindow(); });
     resize(kRestoredSize);
     setWindowState(Qt::WindowMaximized);
     browser_->Page().Navigate(page);

@@ -24,7 +24,8 @@ namespace {
 
 constexpr int kBrowseButtonWidth = 28;
 
-// A row of a label, a locked box showing a path and a "..." button that picks it.
+// A row of a label, a box showing a path and a "..." button that picks it. The box takes
+// typing when the row can take a path that no chooser gave; else it is locked.
 struct PathRow {
     const char* labelName;
     const char* caption;
@@ -35,6 +36,7 @@ struct PathRow {
     const char* buttonTip;
     void (Pickers::*pick)();
     std::string (*shown)(const AlbumSettings&);
+    bool (Pickers::*take)(const std::string&) = nullptr;
 };
 
 // The rows of the fields that a refused command can hand the focus to.
@@ -44,13 +46,13 @@ constexpr std::array<PathRow, 4> kPathRows = {{
     {"Label1", "Photos Folder:", "The Photos Folder is the folder where your images are organised.", "txtImagesFolder",
      "The Photos Folder is the folder where your image files are organised.", "btnImagesFolder",
      "Navigate to the photos folder.", &Pickers::ChoosePhotosFolder,
-     [](const AlbumSettings& settings) { return settings.PhotosFolder; }},
+     [](const AlbumSettings& settings) { return settings.PhotosFolder; }, &Pickers::TakePhotosFolder},
     {"Label3", "Save Album As:",
      "The folder and file name for where you want your album to be created. This should be an empty folder.",
      "txtDestPath",
      "The folder and file name for where you want your album to be created. This should be an empty folder.",
      "btnDestPath", "Navigate to the save album as folder.", &Pickers::ChooseAlbumFile,
-     [](const AlbumSettings& settings) { return settings.AlbumPath(); }},
+     [](const AlbumSettings& settings) { return settings.AlbumPath(); }, &Pickers::TakeAlbumFile},
     {"Label4", "Cover Photo:", "The photo you want to appear on the album's home page. You can leave this blank.",
      "txtCoverPhoto", "The photo you want to appear on the album's home page. You can leave this blank.",
      "btnCoverPhoto", "Navigate to the cover folder photo.", &Pickers::ChooseCoverPhoto,
@@ -215,7 +217,18 @@ QGroupBox* AlbumForm::BuildPathsFrame()
         const auto& row = kPathRows[i];
         const int line = int(i);
         grid->addWidget(NamedControls::Label(row.labelName, row.caption, frame, row.labelTip), line, 0);
-        pathBoxes_[i] = NamedControls::LockedBox(row.boxName, frame, row.boxTip);
+        if (row.take) {
+            pathBoxes_[i] = NamedControls::Box(row.boxName, frame, row.boxTip);
+            // A folder or page dropped on the box goes to the window, which takes it as a path.
+            pathBoxes_[i]->setAcceptDrops(false);
+            // Once the key or the focus change that ended the typing is through: the box is still
+            // at work on it when it tells, and a box that goes with the window takes nothing.
+            connect(
+                pathBoxes_[i], &QLineEdit::editingFinished, this, [this, i] { TakeTypedPath(i); },
+                Qt::QueuedConnection);
+        } else {
+            pathBoxes_[i] = NamedControls::LockedBox(row.boxName, frame, row.boxTip);
+        }
         grid->addWidget(pathBoxes_[i], line, 1);
         auto* button = MakeBrowseButton(row.buttonName, row.buttonTip, frame);
         grid->addWidget(button, line, 2);
@@ -331,6 +344,29 @@ void AlbumForm::ShowSettings()
     fontList_->setCurrentIndex(fontList_->findText(QString::fromStdString(settings_.Design.Font)));
     for (std::size_t i = 0; i < kSwitchRows.size(); ++i)
         switchBoxes_[i]->setChecked(settings_.Design.*kSwitchRows[i].value);
+}
+
+bool AlbumForm::TakeTypedPath(std::size_t row)
+{
+    auto* box = pathBoxes_[row];
+    const auto typed = box->text().toStdString();
+    const auto& path = kPathRows[row];
+    if (typed == path.shown(settings_)) return true;
+    if (!(pickers_.*path.take)(typed)) {
+        // The refused path stays in sight, to be put right.
+        box->setFocus();
+        box->selectAll();
+        return false;
+    }
+    box->setText(QString::fromStdString(path.shown(settings_)));
+    return true;
+}
+
+bool AlbumForm::TakeTypedPaths()
+{
+    for (std::size_t row = 0; row < kPathRows.size(); ++row)
+        if (kPathRows[row].take && !TakeTypedPath(row)) return false;
+    return true;
 }
 
 void AlbumForm::ClearAlbumTitle() { albumTitleBox_->clear(); }

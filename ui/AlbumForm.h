@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 
 #include "generator/CreateAlbumCommand.h"
@@ -22,7 +23,8 @@ class Pickers;
 // The controls that show an album's settings: the album title and the frames Paths,
 // Format and Sounds. What the user changes goes into the settings at once: the title as it
 // is typed, the font style and the sound options as they are chosen, paths and colours
-// through the pickers of the "..." buttons.
+// through the pickers of the "..." buttons. The photos folder and the album file can also be
+// typed or pasted; they go in, checked, when the box is left or its value is used.
 class AlbumForm : public QWidget {
     Q_OBJECT
 
@@ -34,6 +36,9 @@ public:
     // Puts the settings into every box but the album title, which the user types.
     void ShowSettings();
     void ClearAlbumTitle();
+    // Takes the paths typed and not yet taken, before a command uses them; false, with the
+    // focus in the box of the path refused, when one is refused.
+    bool TakeTypedPaths();
     // Puts all of the settings into the boxes, the album title and the sound's ticks too, for
     // an album opened again.
     void ShowWholeAlbum();
@@ -49,6 +54,7 @@ private:
     QGroupBox* BuildPathsFrame();
     QGroupBox* BuildFormatFrame();
     QGroupBox* BuildSoundsFrame();
+    bool TakeTypedPath(std::size_t row);
 
     AlbumSettings& settings_;
     Pickers& pickers_;

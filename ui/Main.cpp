@@ -3,11 +3,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -55,6 +60,23 @@ constexpr char kWidestTimeLeft[] = "About 55 minutes left";
 // What the path box's frame and margins take of its width.
 constexpr int kBoxPadding = 10;
 
+// The one local path a drop brings, when it is a folder or an album page: what the window takes.
+struct DroppedPath {
+    std::string path;
+    bool folder = false;  // else a page
+};
+
+std::optional<DroppedPath> WhatIsDropped(const QMimeData& data)
+{
+    const auto urls = data.urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return std::nullopt;
+    const QFileInfo dropped(urls.front().toLocalFile());
+    const bool page = dropped.isFile() && (dropped.suffix().compare("htm", Qt::CaseInsensitive) == 0 ||
+                                           dropped.suffix().compare("html", Qt::CaseInsensitive) == 0);
+    if (!dropped.isDir() && !page) return std::nullopt;
+    return DroppedPath{QDir::toNativeSeparators(dropped.filePath()).toStdString(), dropped.isDir()};
+}
+
 constexpr char kStoppedMessage[] = "Making the album was stopped. Create Album again to complete it.";
 constexpr char kStopQuestion[] = "Stop making the album?";
 
@@ -65,7 +87,7 @@ Main::Main(MainServices services, QWidget* parent)
       services_(std::move(services)),
       recentAlbums_(services_.store),
       commonDialog_(services_.dialogs, this),
-      pickers_(settings_, commonDialog_, services_.dialogs, this, services_.programFolder),
+      pickers_(settings_, commonDialog_, services_.dialogs, services_.messages, this, services_.programFolder),
       help_(services_.programFolder),
       runner_(new CreateAlbumRunner(services_.messages, services_.desktop, services_.programFolder,
                                     services_.workerProgress, services_.clock, this))
@@ -82,6 +104,7 @@ Main::Main(MainServices services, QWidget* parent)
     BuildToolbar();
     setCentralWidget(BuildCentralWidget());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true);
 
     connect(runner_, &CreateAlbumRunner::progressDisplayChanged, this, &Main::ShowProgressRow);
     connect(runner_, &CreateAlbumRunner::progressChanged, this, &Main::ShowProgress);
@@ -349,7 +372,7 @@ void Main::Exit()
 
 void Main::CreateAlbum()
 {
-    if (IsCreatingAlbum()) return;
+    if (IsCreatingAlbum() || !form_->TakeTypedPaths()) return;
     // The window takes no input until the command ends, but keeps painting.
     SetInputEnabled(false);
     runner_->Start(settings_);
@@ -457,6 +480,29 @@ void Main::OnToolbarButtonClick(int position)
     case kHelpButton: helpTopicsItem_->trigger(); break;
     default: break;
     }
+}
+
+void Main::dragEnterEvent(QDragEnterEvent* event)
+{
+    // While an album is made the window takes no input, drops included.
+    if (!IsCreatingAlbum() && WhatIsDropped(*event->mimeData())) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void Main::dropEvent(QDropEvent* event)
+{
+    const auto dropped = WhatIsDropped(*event->mimeData());
+    if (!dropped || IsCreatingAlbum()) return event->ignore();
+    event->acceptProposedAction();
+    // After the drop has ended: the program it came from waits for its end, and a message or
+    // the editor would hold it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, dropped = *dropped] {
+            if (!dropped.folder) OpenForEdit(dropped.path);
+            else if (pickers_.TakePhotosFolder(dropped.path)) form_->ShowSettings();
+        },
+        Qt::QueuedConnection);
 }
 
 void Main::SetEditAvailable(bool available)

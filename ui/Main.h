@@ -76,6 +76,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A folder dropped on the window becomes the Photos Folder; an album page opens in the
+    // editor. Nothing else is taken.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();

@@ -28,9 +28,11 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent, c
     return Named(new QPushButton(caption, parent), name, tip);
 }
 
+QLineEdit* Box(const char* name, QWidget* parent, const char* tip) { return Named(new QLineEdit(parent), name, tip); }
+
 QLineEdit* LockedBox(const char* name, QWidget* parent, const char* tip)
 {
-    auto* box = Named(new QLineEdit(parent), name, tip);
+    auto* box = Box(name, parent, tip);
     box->setReadOnly(true);
     return box;
 }

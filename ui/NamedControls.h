@@ -13,6 +13,8 @@ namespace pictavelo::NamedControls {
 
 QLabel* Label(const char* name, const QString& caption, QWidget* parent, const char* tip = nullptr);
 QPushButton* Button(const char* name, const QString& caption, QWidget* parent, const char* tip = nullptr);
+// A box the user types into.
+QLineEdit* Box(const char* name, QWidget* parent, const char* tip = nullptr);
 // A box the user cannot type into; the program fills it.
 QLineEdit* LockedBox(const char* name, QWidget* parent, const char* tip = nullptr);
 

@@ -1,5 +1,10 @@
 #include "ui/Pickers.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "generator/AlbumFolderCheck.h"
+#include "platform/NativePath.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {
@@ -22,17 +27,34 @@ std::string WithoutTrailingSeparator(std::string folder)
 
 bool EndsInLowerCaseGif(const std::string& path) { return path.ends_with("gif"); }
 
+// What the choosers never give: a path relative to wherever the program was started, and a
+// folder where a file belongs or the other way round.
+bool IsFullPathOf(const std::string& path, bool folder)
+{
+    const auto native = NativePath::FromUtf8(path);
+    std::error_code error;
+    return native.is_absolute() && std::filesystem::is_directory(native, error) == folder;
+}
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
 }  // namespace
 
-Pickers::Pickers(AlbumSettings& settings, CommonDialog& dialog, DialogPlatform& platform, QWidget* owner,
-                 std::string programFolder)
-    : settings_(settings), dialog_(dialog), platform_(platform), owner_(owner), programFolder_(std::move(programFolder))
+Pickers::Pickers(AlbumSettings& settings, CommonDialog& dialog, DialogPlatform& platform, UserMessages& messages,
+                 QWidget* owner, std::string programFolder)
+    : settings_(settings),
+      dialog_(dialog),
+      platform_(platform),
+      messages_(messages),
+      owner_(owner),
+      programFolder_(std::move(programFolder))
 {
 }
 
 void Pickers::ChoosePhotosFolder()
 {
     const auto folder = platform_.BrowseForFolder(owner_, "Select the images folder");
+    // The chooser gives only folders that are there.
     if (folder) settings_.PhotosFolder = WithoutTrailingSeparator(*folder);
 }
 
@@ -49,6 +71,38 @@ void Pickers::ChooseAlbumFile()
     dialog_.InitDir = Root();
     if (dialog_.ShowSave() == Outcome::Cancelled) return;
     settings_.SetAlbumPath(dialog_.FileName);
+}
+
+bool Pickers::TakePhotosFolder(const std::string& folder)
+{
+    if (!folder.empty() && !IsFullPathOf(folder, true)) {
+        messages_.Show({.text = "The Photos Folder " + Quoted(folder) +
+                                " is not the full path of a folder.\r\nPlease select the Photos folder.",
+                        .icon = MessageIcon::Warning});
+        return false;
+    }
+    settings_.PhotosFolder = WithoutTrailingSeparator(folder);
+    return true;
+}
+
+bool Pickers::TakeAlbumFile(const std::string& path)
+{
+    if (!path.empty()) {
+        AlbumSettings taken;
+        taken.SetAlbumPath(path);
+        // The name is checked as Create Album checks it, with its words.
+        const auto problem =
+            IsFullPathOf(path, false)
+                ? AlbumFolderCheck::ProblemWithTheName(taken)
+                : Problem{"The album file " + Quoted(path) +
+                          " is not the full path of a file.\r\nPlease select the Save Album As field."};
+        if (problem) {
+            messages_.Show({.text = problem->message, .icon = MessageIcon::Warning});
+            return false;
+        }
+    }
+    settings_.SetAlbumPath(path);
+    return true;
 }
 
 std::optional<std::string> Pickers::ChooseAlbumToEdit()

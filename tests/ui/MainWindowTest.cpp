@@ -3,23 +3,30 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "EventLoop.h"
 #include "ProgramVersion.h"
 #include "TestFiles.h"
 #include "Text.h"
 #include "WindowHarness.h"
+#include "editor/Edit.h"
 #include "settings/StoredSettings.h"
 #include "ui/ColourBox.h"
 #include "ui/HelpWindow.h"
@@ -66,6 +73,34 @@ void ChooseAudioFile(WindowHarness& harness, std::optional<std::string> file)
 {
     harness.dialogs.AnswerFile(std::move(file));
     harness.Click("btnAudioFile");
+}
+
+// A folder of the test's own with the folder "photos", the page "album.htm" and "notes.txt".
+struct DropPlace {
+    DropPlace()
+    {
+        QDir(folder.path()).mkdir("photos");
+        TestFiles::Write(folder.filePath("album.htm"), "<html><body>album</body></html>");
+        TestFiles::Write(folder.filePath("notes.txt"), "notes");
+    }
+    QUrl Url(const QString& name) const { return QUrl::fromLocalFile(folder.filePath(name)); }
+
+    QTemporaryDir folder;
+};
+
+// Drags data over the widget as the system does and drops it there: whether the window took it.
+bool DragAndDrop(QWidget* widget, const QList<QUrl>& urls, const QString& text = {})
+{
+    QMimeData data;
+    if (!urls.isEmpty()) data.setUrls(urls);
+    if (!text.isEmpty()) data.setText(text);
+    const QPoint middle = widget->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(middle, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return drop.isAccepted();
 }
 
 }  // namespace
@@ -261,6 +296,158 @@ private slots:
         QCOMPARE(triggered.count(), 1);
         // Create Album refuses the empty title on its worker; let it end.
         if (menuItem == "mnuMake") QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    }
+
+    // Typed, a path goes in when the box is left, by Tab or Return, or when Create Album uses
+    // it, the box still in hand.
+    void aTypedPathGoesInWhenTheBoxIsLeftOrUsed_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("end");  // "Tab", "Return" or "Create Album"
+        QTest::newRow("folder, Tab") << "txtImagesFolder"
+                                     << "Tab";
+        QTest::newRow("folder, Return") << "txtImagesFolder"
+                                        << "Return";
+        QTest::newRow("folder, Create Album") << "txtImagesFolder"
+                                              << "Create Album";
+        QTest::newRow("album file, Tab") << "txtDestPath"
+                                         << "Tab";
+        QTest::newRow("album file, Create Album") << "txtDestPath"
+                                                  << "Create Album";
+    }
+    void aTypedPathGoesInWhenTheBoxIsLeftOrUsed()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, end);
+        DropPlace place;
+        const bool folder = box == "txtImagesFolder";
+        const auto path = folder ? place.folder.filePath("photos") : place.folder.filePath("trip/album.htm");
+        WindowHarness harness;
+        harness.Window().Start();
+        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), 60000));
+        auto* pathBox = harness.Find<QLineEdit>(qPrintable(box));
+        pathBox->setFocus();
+        // A folder with a separator that the settings don't keep.
+        QTest::keyClicks(pathBox, path + (folder ? "/" : ""));
+        const auto taken = [&] {
+            const auto& settings = harness.Window().Settings();
+            return Q(folder ? settings.PhotosFolder : settings.AlbumPath());
+        };
+        QCOMPARE(taken(), QString());
+
+        if (end == "Create Album") QVERIFY(harness.CreateAlbum());
+        else QTest::keyClick(pathBox, end == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+
+        QVERIFY(EventLoop::RunUntil([&] { return taken() == path; }));
+        QCOMPARE(pathBox->text(), path);
+        // Only Create Album's own refusal of the empty title.
+        QCOMPARE(harness.messages.ShownTexts(), end == "Create Album"
+                                                    ? std::vector<std::string>{"Please enter an Album Title"}
+                                                    : std::vector<std::string>{});
+    }
+
+    void aTypedPathThatIsRefusedStaysInItsBoxAndStopsCreateAlbum_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("folder") << "txtImagesFolder"
+                                << "The Photos Folder \"photos\" is not the full path of a folder.\r\nPlease "
+                                   "select the Photos folder.";
+        QTest::newRow("album file") << "txtDestPath"
+                                    << "The album file \"photos\" is not the full path of a file.\r\nPlease select "
+                                       "the Save Album As field.";
+    }
+    void aTypedPathThatIsRefusedStaysInItsBoxAndStopsCreateAlbum()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, message);
+        WindowHarness harness;
+        harness.Window().Start();
+        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), 60000));
+        auto* pathBox = harness.Find<QLineEdit>(qPrintable(box));
+        pathBox->setFocus();
+        QTest::keyClicks(pathBox, "photos");
+        QSignalSpy finished(&harness.Window(), &Main::createAlbumFinished);
+
+        QTest::keyClick(pathBox, Qt::Key_Tab);
+        harness.Trigger("mnuMake");
+
+        // Told once as the box was left, once as Create Album would have used it.
+        QVERIFY(EventLoop::RunUntil([&] { return harness.messages.Shown().size() == 2; }));
+        QCOMPARE(harness.messages.ShownTexts(), std::vector<std::string>(2, message.toStdString()));
+        QCOMPARE(pathBox->text(), "photos");
+        QCOMPARE(QApplication::focusWidget(), pathBox);
+        const auto& settings = harness.Window().Settings();
+        QCOMPARE(Q(settings.PhotosFolder + settings.AlbumPath()), "");
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(harness.Find<QAction>("mnuMake")->isEnabled());
+    }
+
+    void aDroppedFolderFillsThePhotosFolderWhereverItLands_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("on the Photos Folder box") << "txtImagesFolder";
+        QTest::newRow("on the Save Album As box") << "txtDestPath";
+        QTest::newRow("on the window") << "Main";
+    }
+    void aDroppedFolderFillsThePhotosFolderWhereverItLands()
+    {
+        QFETCH(QString, target);
+        DropPlace place;
+        WindowHarness harness;
+        harness.Window().Start();
+        auto* widget = target == "Main" ? &harness.Window() : harness.Find<QWidget>(qPrintable(target));
+
+        QVERIFY(DragAndDrop(widget, {QUrl::fromLocalFile(place.folder.filePath("photos") + "/")}));
+
+        auto* box = harness.Find<QLineEdit>("txtImagesFolder");
+        QVERIFY(EventLoop::RunUntil([&] { return !box->text().isEmpty(); }));
+        QCOMPARE(box->text(), place.folder.filePath("photos"));
+        QCOMPARE(Q(harness.Window().Settings().PhotosFolder), place.folder.filePath("photos"));
+        QVERIFY(harness.Find<QLineEdit>("txtDestPath")->text().isEmpty());
+        QVERIFY(harness.messages.Shown().empty());
+    }
+
+    void aDroppedPageOpensInTheEditor()
+    {
+        DropPlace place;
+        WindowHarness harness;
+        harness.Window().Start();
+
+        QVERIFY(DragAndDrop(&harness.Window(), {place.Url("album.htm")}));
+
+        QVERIFY(EventLoop::RunUntil([&] { return harness.Window().findChild<Edit*>() != nullptr; }));
+        QCOMPARE(Q(harness.Window().Settings().AlbumPath()), place.folder.filePath("album.htm"));
+    }
+
+    // Refused as it comes over the window: no drop cursor.
+    void whatIsNeitherAFolderNorAPageIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("names");  // in the test's folder, or a whole address
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a file of another kind") << QStringList{"notes.txt"} << "";
+        QTest::newRow("a page not there") << QStringList{"gone.htm"} << "";
+        QTest::newRow("two folders") << QStringList{"photos", "."} << "";
+        QTest::newRow("a folder and a page") << QStringList{"photos", "album.htm"} << "";
+        QTest::newRow("a page on the web") << QStringList{"https://example.com/album.htm"} << "";
+        QTest::newRow("only text") << QStringList{} << "/tmp";
+    }
+    void whatIsNeitherAFolderNorAPageIsRefused()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, text);
+        DropPlace place;
+        QList<QUrl> urls;
+        for (const auto& name : names) urls << (name.startsWith("https:") ? QUrl(name) : place.Url(name));
+        WindowHarness harness;
+        harness.Window().Start();
+
+        QVERIFY(!DragAndDrop(harness.Find<QWidget>("txtImagesFolder"), urls, text));
+        QVERIFY(!DragAndDrop(&harness.Window(), urls, text));
+
+        QCoreApplication::processEvents();
+        QVERIFY(harness.Find<QLineEdit>("txtImagesFolder")->text().isEmpty());
+        QVERIFY(!harness.Window().findChild<Edit*>());
     }
 
     void theSettingsMenuSavesAndRestoresTheDesign()

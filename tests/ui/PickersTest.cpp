@@ -1,11 +1,13 @@
 // The pickers and the shared dialog they remember their properties in, with scripted choosers.
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ScriptedDialogs.h"
+#include "ScriptedMessages.h"
 #include "Text.h"
 #include "settings/AlbumSettings.h"
 #include "ui/CommonDialog.h"
@@ -21,8 +23,9 @@ constexpr char kProgramFolder[] = "/opt/pictavelo";
 struct PickerBench {
     AlbumSettings settings;
     ScriptedDialogs dialogs;
+    ScriptedMessages messages;
     CommonDialog dialog{dialogs, nullptr};
-    Pickers pickers{settings, dialog, dialogs, nullptr, kProgramFolder};
+    Pickers pickers{settings, dialog, dialogs, messages, nullptr, kProgramFolder};
 
     // "cover:/p/a.jpg" chooses that cover photo, "cover:cancel" cancels the picker; the
     // same for "album:", "background:" and "audio:".
@@ -252,6 +255,89 @@ private slots:
         QCOMPARE(Q(request.properties.DialogTitle), "Select Section Background Colour");
         QCOMPARE(request.properties.CancelError, fileDialogUsedBefore);
         QCOMPARE(boxColour, cancelled ? MakeColourNumber(0, 128, 192) : chosen);
+    }
+
+    // A folder or album file typed, pasted or dropped: taken as a chosen one, or refused with a
+    // message and the earlier choice kept. "<tmp>" is a folder of the test's own that holds the
+    // folder "photos" and the file "notes.txt".
+    void aPathThatNoChooserGaveIsCheckedBeforeItIsTaken_data()
+    {
+        QTest::addColumn<bool>("folder");  // else the album file
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("taken");    // empty when refused
+        QTest::addColumn<QString>("message");  // of a refusal
+        const QString notAFolder = "\" is not the full path of a folder.\r\nPlease select the Photos folder.";
+        const QString notAFile = "\" is not the full path of a file.\r\nPlease select the Save Album As field.";
+        QTest::newRow("a folder") << true << "<tmp>/photos"
+                                  << "<tmp>/photos"
+                                  << "";
+        QTest::newRow("a folder with a separator") << true << "<tmp>/photos/"
+                                                   << "<tmp>/photos"
+                                                   << "";
+        QTest::newRow("no folder") << true << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("a relative folder") << true << "photos"
+                                           << ""
+                                           << "The Photos Folder \"photos" + notAFolder;
+        QTest::newRow("a folder not there") << true << "<tmp>/gone"
+                                            << ""
+                                            << "The Photos Folder \"<tmp>/gone" + notAFolder;
+        QTest::newRow("a file for a folder") << true << "<tmp>/notes.txt"
+                                             << ""
+                                             << "The Photos Folder \"<tmp>/notes.txt" + notAFolder;
+        QTest::newRow("an album file") << false << "<tmp>/new/trip.htm"
+                                       << "<tmp>/new/trip.htm"
+                                       << "";
+        QTest::newRow("an album file in capitals") << false << "<tmp>/TRIP.HTML"
+                                                   << "<tmp>/TRIP.HTML"
+                                                   << "";
+        QTest::newRow("no album file") << false << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("a relative album file") << false << "trip.htm"
+                                               << ""
+                                               << "The album file \"trip.htm" + notAFile;
+        QTest::newRow("a folder for an album file") << false << "<tmp>/photos"
+                                                    << ""
+                                                    << "The album file \"<tmp>/photos" + notAFile;
+        // In Create Album's words.
+        QTest::newRow("not a page")
+            << false << "<tmp>/notes.txt"
+            << ""
+            << "The album file \"notes.txt\" is not an .htm or .html file.\r\nPlease select the Save Album As field.";
+        QTest::newRow("only an extension") << false << "<tmp>/.htm"
+                                           << ""
+                                           << "The album file \".htm\" is only an extension, without a name.\r\nPlease "
+                                              "select the Save Album As field.";
+    }
+    void aPathThatNoChooserGaveIsCheckedBeforeItIsTaken()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, given);
+        QFETCH(QString, taken);
+        QFETCH(QString, message);
+        QTemporaryDir tmp;
+        QVERIFY(QDir(tmp.path()).mkdir("photos"));
+        QFile notes(tmp.filePath("notes.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        const auto inTmp = [&](QString path) { return path.replace("<tmp>", tmp.path()); };
+        PickerBench bench;
+        bench.settings.PhotosFolder = "/earlier";
+        bench.settings.SetAlbumPath("/earlier/album.htm");
+        const auto path = inTmp(given).toStdString();
+
+        const bool took = folder ? bench.pickers.TakePhotosFolder(path) : bench.pickers.TakeAlbumFile(path);
+
+        const bool refused = !message.isEmpty();
+        QCOMPARE(took, !refused);
+        const auto kept = folder ? bench.settings.PhotosFolder : bench.settings.AlbumPath();
+        QCOMPARE(Q(kept), refused ? QString(folder ? "/earlier" : "/earlier/album.htm") : inTmp(taken));
+        QCOMPARE(bench.messages.Shown().size(), std::size_t(refused));
+        if (refused) {
+            QCOMPARE(Q(bench.messages.Shown().front().text), inTmp(message));
+            QVERIFY(bench.messages.Shown().front().icon == MessageIcon::Warning);
+        }
     }
 
     void thePhotosFolderHasNoTrailingSeparatorButTheRoot_data()

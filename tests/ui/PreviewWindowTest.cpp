@@ -1,6 +1,8 @@
 // The design preview from the main window: its window, the page in the embedded browser, the
 // folder it is written into and removed with, and what it reports.
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -204,6 +206,43 @@ private slots:
 
         QCOMPARE(focus, "in the page");
         QVERIFY(closed);
+    }
+
+    // The window manager's close box and another program's close reach the window as a close
+    // event, or as close() from within.
+    void aPreviewClosedFromOutsideLeavesTheMainWindowAnswering_data()
+    {
+        QTest::addColumn<bool>("postedEvent");  // else close()
+        QTest::newRow("close()") << false;
+        QTest::newRow("a close event") << true;
+    }
+    void aPreviewClosedFromOutsideLeavesTheMainWindowAnswering()
+    {
+        QFETCH(bool, postedEvent);
+        WindowHarness harness;
+        harness.Window().Start();
+        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), kPatience));
+        bool ended = false;
+        harness.dialogRunner.OnRun([&](QDialog& dialog) {
+            auto* preview = qobject_cast<Preview*>(&dialog);
+            if (!preview) return;
+            // Closed once it shows its page, from nowhere in the window; run as the program runs it.
+            connect(&preview->Browser().Page(), &BrowserPage::navigateComplete2, preview, [preview, postedEvent] {
+                if (postedEvent) QCoreApplication::postEvent(preview, new QCloseEvent);
+                else preview->close();
+            });
+            preview->exec();
+            ended = true;
+        });
+
+        harness.Trigger("mnuPreview");
+
+        QVERIFY(ended);
+        QVERIFY(EventLoop::RunUntil([&] { return QApplication::activeWindow() == &harness.Window(); }));
+        // Keys given to the window as the system gives them reach its menu items.
+        QSignalSpy newAlbum(harness.Find<QAction>("mnuFileNew"), &QAction::triggered);
+        QTest::keyClick(harness.Window().windowHandle(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(newAlbum.count(), 1);
     }
 
     void aPreviewThatCannotBeWrittenIsReportedAndLeavesNothing_data()

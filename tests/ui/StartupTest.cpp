@@ -146,9 +146,10 @@ private slots:
         QVERIFY(!harness.Find<QCheckBox>("chkCover")->isChecked());
         QVERIFY(!harness.Find<QCheckBox>("chkLoop")->isEnabled());
         QVERIFY(!harness.Find<QCheckBox>("chkCover")->isEnabled());
-        for (const auto* name : {"txtImagesFolder", "txtDestPath", "txtCoverPhoto", "txtBackImage", "txtMP3"})
+        for (const auto* name : {"txtCoverPhoto", "txtBackImage", "txtMP3"})
             QVERIFY2(harness.Find<QLineEdit>(name)->isReadOnly(), name);
-        QVERIFY(!harness.Find<QLineEdit>("txtAlbumName")->isReadOnly());
+        for (const auto* name : {"txtAlbumName", "txtImagesFolder", "txtDestPath"})
+            QVERIFY2(!harness.Find<QLineEdit>(name)->isReadOnly(), name);
         QCOMPARE(harness.Window().windowTitle(), "Pictavelo");
         QCOMPARE(harness.Window().minimumSize(), harness.Window().maximumSize());
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace pictavelo {
 namespace {

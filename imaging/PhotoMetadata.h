@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "imaging/PhotoDescription.h"
+
+// Reads what a photo says of itself from its metadata (XMP, IPTC, EXIF and the JPEG comment),
+// only the photo's head up to its image data. Several threads may read at once.
+namespace pictavelo::PhotoMetadata {
+
+// The caption is the first of these that the photo holds and that no camera wrote by itself
+// (CameraTexts): XMP dc:description, IPTC Caption-Abstract, EXIF ImageDescription, EXIF
+// UserComment, Windows' XPComment, the JPEG comment. The title likewise: XMP dc:title, IPTC
+// Object Name, Windows' XPTitle. An XMP text in several languages gives its x-default one.
+// A photo whose metadata can't be read says nothing.
+PhotoDescription Read(const std::string& path);
+
+}  // namespace pictavelo::PhotoMetadata

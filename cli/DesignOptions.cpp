@@ -72,18 +72,26 @@ void DesignOptions::AddTo(CLI::App& command)
     }
 }
 
-void DesignOptions::AddThumbnailsTo(CLI::App& command)
+void DesignOptions::AddPhotoSwitchesTo(CLI::App& command)
 {
     auto* with = command.add_flag_callback(
         "--thumbnails", [this] { thumbnails_ = true; }, "Give the thumbnail pages small copies of the photos");
     auto* without = command.add_flag_callback(
         "--no-thumbnails", [this] { thumbnails_ = false; }, "Give the thumbnail pages the photos themselves");
     with->excludes(without);
+    auto* fromPhotos = command.add_flag_callback(
+        "--photo-captions", [this] { photoCaptions_ = true; },
+        "Start each photo's caption and title as the description and title stored in the photo");
+    auto* notFromPhotos = command.add_flag_callback(
+        "--no-photo-captions", [this] { photoCaptions_ = false; },
+        "Start each caption empty and each title as the photo's file name");
+    fromPhotos->excludes(notFromPhotos);
 }
 
 void DesignOptions::ApplyTo(AlbumSettings& settings) const
 {
     if (thumbnails_) settings.Design.Thumbnails = *thumbnails_;
+    if (photoCaptions_) settings.Design.PhotoCaptions = *photoCaptions_;
     if (background_) settings.Design.BackImage = FullPath(*background_);
     if (!font_.empty()) settings.Design.Font = font_;
     for (std::size_t i = 0; i < kColourOptions.size(); ++i)

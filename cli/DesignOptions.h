@@ -11,13 +11,14 @@
 namespace pictavelo {
 
 // The design options of the command line: background image, seven colours, font style and
-// small thumbnails. Options given replace the stored defaults; the others leave them. An empty
-// --background is given too: it means no background image.
+// the switches of the album's photos (small thumbnails, captions from the photos). Options
+// given replace the stored defaults; the others leave them. An empty --background is given
+// too: it means no background image.
 class DesignOptions {
 public:
     void AddTo(CLI::App& command);
-    // Only albums have thumbnail pages; the design preview has none.
-    void AddThumbnailsTo(CLI::App& command);
+    // Only albums have thumbnail pages and photo captions; the design preview has neither.
+    void AddPhotoSwitchesTo(CLI::App& command);
     void ApplyTo(AlbumSettings& settings) const;
     bool GivesBackground() const { return background_.has_value(); }
 
@@ -26,6 +27,7 @@ private:
     std::string font_;
     std::array<std::string, 7> colours_;
     std::optional<bool> thumbnails_;
+    std::optional<bool> photoCaptions_;
 };
 
 // An absolute path without a trailing separator (but for the root), as a folder picker gives it.

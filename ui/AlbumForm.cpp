@@ -254,8 +254,20 @@ QGroupBox* AlbumForm::BuildFormatFrame()
     thumbnailsBox_ = new QCheckBox("Small thumbnails", frame);
     thumbnailsBox_->setObjectName("chkThumbnails");
     thumbnailsBox_->setToolTip("Tick to give the thumbnail pages small copies of the photos, so that they load fast.");
-    grid->addWidget(thumbnailsBox_, kColourRowsPerColumn, 1, 1, -1);
     connect(thumbnailsBox_, &QCheckBox::toggled, this, [this](bool ticked) { settings_.Design.Thumbnails = ticked; });
+    photoCaptionsBox_ = new QCheckBox("Captions from photos", frame);
+    photoCaptionsBox_->setObjectName("chkPhotoCaptions");
+    photoCaptionsBox_->setToolTip(
+        "Tick to start each photo's caption and title as the description and title stored in the photo "
+        "(a caption or title set in the editor stays).");
+    connect(photoCaptionsBox_, &QCheckBox::toggled, this,
+            [this](bool ticked) { settings_.Design.PhotoCaptions = ticked; });
+    auto* switches = new QHBoxLayout;
+    switches->setSpacing(16);
+    switches->addWidget(thumbnailsBox_);
+    switches->addWidget(photoCaptionsBox_);
+    switches->addStretch();
+    grid->addLayout(switches, kColourRowsPerColumn, 1, 1, -1);
     return frame;
 }
 
@@ -308,6 +320,7 @@ void AlbumForm::ShowSettings()
         colourBoxes_[i]->SetColour(settings_.Design.*kColourRows[i].colour);
     fontList_->setCurrentIndex(fontList_->findText(QString::fromStdString(settings_.Design.Font)));
     thumbnailsBox_->setChecked(settings_.Design.Thumbnails);
+    photoCaptionsBox_->setChecked(settings_.Design.PhotoCaptions);
 }
 
 void AlbumForm::ClearAlbumTitle() { albumTitleBox_->clear(); }

@@ -60,6 +60,7 @@ private:
     std::array<ColourBox*, 7> colourBoxes_{};
     QComboBox* fontList_ = nullptr;
     QCheckBox* thumbnailsBox_ = nullptr;
+    QCheckBox* photoCaptionsBox_ = nullptr;
     QLineEdit* audioFileBox_ = nullptr;
     QCheckBox* loopBox_ = nullptr;
     QCheckBox* coverOnlyBox_ = nullptr;

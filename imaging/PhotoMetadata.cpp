@@ -8,6 +8,7 @@
 
 #include "imaging/CameraTexts.h"
 #include "imaging/Exiv2Library.h"
+#include "imaging/JpegHead.h"
 #include "imaging/MetadataText.h"
 
 namespace pictavelo::PhotoMetadata {
@@ -66,8 +67,11 @@ Candidate ExifText(const Exiv2::ExifData& exif, Exiv2::ByteOrder order, const ch
 PhotoDescription Read(const std::string& path)
 {
     try {
+        const auto markers = JpegHead::MetadataMarkers(path);
+        if (!markers) return {};
         Exiv2Library::Prepare();
-        const auto image = Exiv2::ImageFactory::open(path, false);
+        const auto image =
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(markers->data()), long(markers->size()));
         image->readMetadata();
         const auto& xmp = image->xmpData();
         const auto& iptc = image->iptcData();

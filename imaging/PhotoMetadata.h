@@ -4,8 +4,8 @@
 
 #include "imaging/PhotoDescription.h"
 
-// Reads what a photo says of itself from its metadata (XMP, IPTC, EXIF and the JPEG comment),
-// only the photo's head up to its image data. Several threads may read at once.
+// Reads what a JPEG photo says of itself from its metadata (XMP, IPTC, EXIF and the JPEG
+// comment), only the photo's markers before its image data. Several threads may read at once.
 namespace pictavelo::PhotoMetadata {
 
 // The caption is the first of these that the photo holds and that no camera wrote by itself

@@ -9,26 +9,17 @@ namespace {
 
 // Whole texts, upper case: the description a camera fills in when the user gave none.
 constexpr std::array<std::string_view, 10> kWholeTexts = {
-    "OLYMPUS DIGITAL CAMERA",
-    "SONY DSC",
-    "KONICA MINOLTA DIGITAL CAMERA",
-    "MINOLTA DIGITAL CAMERA",
-    "SAMSUNG DIGITAL CAMERA",
-    "PENTAX DIGITAL CAMERA",
-    "SANYO DIGITAL CAMERA",
-    "DIGITAL CAMERA",
-    "DIGITAL STILL CAMERA",
-    "APPLEMARK",
+    "OLYMPUS DIGITAL CAMERA",        "SONY DSC",
+    "KONICA MINOLTA DIGITAL CAMERA", "MINOLTA DIGITAL CAMERA",
+    "SAMSUNG DIGITAL CAMERA",        "PENTAX DIGITAL CAMERA",
+    "SANYO DIGITAL CAMERA",          "DIGITAL CAMERA",
+    "DIGITAL STILL CAMERA",          "APPLEMARK",
 };
 
 // Beginnings, upper case: the comment an image program leaves in every JPEG it writes.
 constexpr std::array<std::string_view, 6> kBeginnings = {
-    "CREATED WITH GIMP",
-    "CREATOR: GD-JPEG",
-    "LEAD TECHNOLOGIES",
-    "INTEL(R) JPEG LIBRARY",
-    "PROCESSED BY EBAY",
-    "FILE WRITTEN BY ADOBE PHOTOSHOP",
+    "CREATED WITH GIMP",     "CREATOR: GD-JPEG",  "LEAD TECHNOLOGIES",
+    "INTEL(R) JPEG LIBRARY", "PROCESSED BY EBAY", "FILE WRITTEN BY ADOBE PHOTOSHOP",
 };
 
 constexpr std::string_view kBlanks = " \t\r\n\v\f";
@@ -37,9 +28,8 @@ char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view upperStart)
 {
-    return text.size() >= upperStart.size() &&
-           std::equal(upperStart.begin(), upperStart.end(), text.begin(),
-                      [](char upper, char c) { return UpperAscii(c) == upper; });
+    return text.size() >= upperStart.size() && std::equal(upperStart.begin(), upperStart.end(), text.begin(),
+                                                          [](char upper, char c) { return UpperAscii(c) == upper; });
 }
 
 }  // namespace
@@ -53,7 +43,8 @@ bool Has(std::string_view text)
         return known.size() == text.size() && StartsWithIgnoringCase(text, known);
     };
     return std::ranges::any_of(kWholeTexts, matches) ||
-           std::ranges::any_of(kBeginnings, [text](std::string_view start) { return StartsWithIgnoringCase(text, start); });
+           std::ranges::any_of(kBeginnings,
+                               [text](std::string_view start) { return StartsWithIgnoringCase(text, start); });
 }
 
 }  // namespace pictavelo::CameraTexts

@@ -136,8 +136,8 @@ std::string FromUserComment(std::string_view bytes, bool bigEndianBlock)
     const auto header = bytes.substr(0, kUserCommentHeader);
     const auto text = bytes.substr(kUserCommentHeader);
     if (header == kUnicodeHeader) {
-        const bool marked = text.size() >= 2 && ((text[0] == '\xFE' && text[1] == '\xFF') ||
-                                                 (text[0] == '\xFF' && text[1] == '\xFE'));
+        const bool marked =
+            text.size() >= 2 && ((text[0] == '\xFE' && text[1] == '\xFF') || (text[0] == '\xFF' && text[1] == '\xFE'));
         return FromUtf16(text, marked ? bigEndianBlock : LooksBigEndian(text, bigEndianBlock));
     }
     if (header == kJisHeader) return std::string(Trimmed(FromJis(Trimmed(text))));

@@ -23,7 +23,10 @@ const std::string kDescriptionMarkup = "&lt;b&gt;&quot;Boats&quot; &amp; 'nets'&
 class PhotoCaptionsTest : public AlbumFixture {
 protected:
     fs::path Album() const { return temp.Path() / "album"; }
-    std::string Page(std::string_view folder, const std::string& name) const { return ReadFile(Album() / folder / name); }
+    std::string Page(std::string_view folder, const std::string& name) const
+    {
+        return ReadFile(Album() / folder / name);
+    }
 
     // A photo made a while ago, so that the record can trust its stamp.
     void MakeDescribedPhoto(const std::string& name, const std::vector<Stored>& fields)

@@ -14,7 +14,8 @@
 namespace pictavelo::test {
 
 enum class Field {
-    kXmpDescription,  // bytes as the library reads a language alternative: "lang=fr Bonjour", or plain text for x-default
+    kXmpDescription,  // bytes as the library reads a language alternative: "lang=fr Bonjour", or plain text for
+                      // x-default
     kXmpTitle,
     kIptcCaption,
     kIptcObjectName,

@@ -39,12 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"unicode_emoji_as_a_surrogate_pair", "UNICODE\0\x3d\xd8\x00\xde"s, false, "\xf0\x9f\x98\x80"},
         TextCase{"unicode_lone_surrogate", "UNICODE\0\x00\xd8x\0"s, false, "\xef\xbf\xbdx"},
         TextCase{"jis_x_0208", "JIS\0\0\0\0\0\x45\x6c\x35\x7e"s, false, "\xe6\x9d\xb1\xe4\xba\xac"},
-        TextCase{"jis_with_escapes", "JIS\0\0\0\0\0\x1b$B\x45\x6c\x35\x7e\x1b(B!"s, false,
-                 "\xe6\x9d\xb1\xe4\xba\xac!"},
+        TextCase{"jis_with_escapes", "JIS\0\0\0\0\0\x1b$B\x45\x6c\x35\x7e\x1b(B!"s, false, "\xe6\x9d\xb1\xe4\xba\xac!"},
         TextCase{"undefined_character_set", "\0\0\0\0\0\0\0\0Dunes"s, false, "Dunes"},
         TextCase{"no_header_at_all", "Dunes at dusk"s, false, "Dunes at dusk"},
-        TextCase{"shorter_than_a_header", "Dune"s, false, "Dune"},
-        TextCase{"header_only", "UNICODE\0"s, false, ""}),
+        TextCase{"shorter_than_a_header", "Dune"s, false, "Dune"}, TextCase{"header_only", "UNICODE\0"s, false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Utf16Test : public testing::TestWithParam<TextCase> {};
@@ -54,13 +52,12 @@ TEST_P(Utf16Test, ArrivesAsUtf8)
     EXPECT_EQ(MetadataText::FromUtf16(GetParam().bytes, GetParam().bigEndian), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, Utf16Test,
-    testing::Values(TextCase{"little_endian_ending_in_nul", "S\0k\0y\0\0\0"s, false, "Sky"},
-                    TextCase{"big_endian", "\0S\0k\0y"s, true, "Sky"},
-                    TextCase{"mark_of_the_other_order", "\xfe\xff\0S"s, false, "S"},
-                    TextCase{"odd_byte_left_over", "S\0k"s, false, "S"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Orders, Utf16Test,
+                         testing::Values(TextCase{"little_endian_ending_in_nul", "S\0k\0y\0\0\0"s, false, "Sky"},
+                                         TextCase{"big_endian", "\0S\0k\0y"s, true, "Sky"},
+                                         TextCase{"mark_of_the_other_order", "\xfe\xff\0S"s, false, "S"},
+                                         TextCase{"odd_byte_left_over", "S\0k"s, false, "S"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MetadataTextTest, AnUnstatedTextIsUtf8WhenValidElseLatin1)
 {
@@ -80,14 +77,13 @@ TEST_P(CameraTextsTest, AreTold)
     EXPECT_EQ(CameraTexts::Has(GetParam().text), GetParam().camera) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CameraTextsTest,
-                         testing::Values(CameraTextCase{"OLYMPUS DIGITAL CAMERA", true},
-                                         CameraTextCase{"  SONY DSC  ", true}, CameraTextCase{"sony dsc", true},
-                                         CameraTextCase{"", true}, CameraTextCase{" \t\r\n", true},
-                                         CameraTextCase{"CREATOR: gd-jpeg v1.0 (using IJG JPEG v62), quality = 90", true},
-                                         CameraTextCase{"SONY DSC at the pier", false},
-                                         CameraTextCase{"My OLYMPUS DIGITAL CAMERA", false},
-                                         CameraTextCase{"Sunset", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CameraTextsTest,
+    testing::Values(CameraTextCase{"OLYMPUS DIGITAL CAMERA", true}, CameraTextCase{"  SONY DSC  ", true},
+                    CameraTextCase{"sony dsc", true}, CameraTextCase{"", true}, CameraTextCase{" \t\r\n", true},
+                    CameraTextCase{"CREATOR: gd-jpeg v1.0 (using IJG JPEG v62), quality = 90", true},
+                    CameraTextCase{"SONY DSC at the pier", false}, CameraTextCase{"My OLYMPUS DIGITAL CAMERA", false},
+                    CameraTextCase{"Sunset", false}));
 
 }  // namespace
 }  // namespace pictavelo::test

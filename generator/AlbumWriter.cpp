@@ -274,6 +274,8 @@ void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
         auto& recorded = record_.photos[walked.sequence];
         thumbnailMade_.push_back(thumbnails_ && thumbnails_->Made(walked.sequence));
         const bool describe = settings_.Design.PhotoCaptions && !recorded.described;
+        // What an unchanged photo says, read now, is to be kept in the record too.
+        recordAsBefore_ = recordAsBefore_ && !describe;
         if (copyCurrent_[walked.sequence]) copies_.Keep(walked.path, recorded, describe);
         else copies_.Copy(walked.path, PathText::Join(photosFolder_, recorded.name), recorded, describe);
         writePagesOfCopied();

@@ -43,13 +43,16 @@ void PhotoCopies::Finish() { copies_.WaitForAll(); }
 void PhotoCopies::Make(const Job& job)
 {
     try {
+        // The copy reads the photo's first bytes for its metadata, which most often lies within them.
+        std::string start;
         if (!job.target.empty()) {
-            const auto copied = FileSystem::CopyFileReplacing(job.source, job.target);
+            auto copied =
+                FileSystem::CopyFileReplacing(job.source, job.target, job.describe ? PhotoMetadata::kStartWanted : 0);
             job.photo->stamp = copied.source;
             job.photo->files.copy = RecordedFile{.stamp = copied.copy};
+            start = std::move(copied.head);
         }
-        // Its head is in memory still, just read for the copy.
-        if (job.describe) job.photo->described = PhotoMetadata::Read(job.source);
+        if (job.describe) job.photo->described = PhotoMetadata::Read(job.source, start);
         ++made_;
     } catch (const FileError& failure) {
         // The failure's own file, not the photo: the album's side may be the one at fault.

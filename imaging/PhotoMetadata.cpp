@@ -64,10 +64,10 @@ Candidate ExifText(const Exiv2::ExifData& exif, Exiv2::ByteOrder order, const ch
 
 }  // namespace
 
-PhotoDescription Read(const std::string& path)
+PhotoDescription Read(const std::string& path, std::string_view start)
 {
     try {
-        const auto markers = JpegHead::MetadataMarkers(path);
+        const auto markers = JpegHead::MetadataMarkers(path, start);
         if (!markers) return {};
         Exiv2Library::Prepare();
         const auto image =

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "imaging/PhotoDescription.h"
 
@@ -13,6 +15,11 @@ namespace pictavelo::PhotoMetadata {
 // UserComment, Windows' XPComment, the JPEG comment. The title likewise: XMP dc:title, IPTC
 // Object Name, Windows' XPTitle. An XMP text in several languages gives its x-default one.
 // A photo whose metadata can't be read says nothing.
-PhotoDescription Read(const std::string& path);
+// start holds the photo's first bytes when the caller has them, as many as kStartWanted (all
+// of a shorter photo): the file is then opened only when its metadata lies beyond them.
+PhotoDescription Read(const std::string& path, std::string_view start = {});
+
+// What holds the markers of most photos without metadata, so that reading them needs no file.
+inline constexpr std::size_t kStartWanted = std::size_t(4) << 10;
 
 }  // namespace pictavelo::PhotoMetadata

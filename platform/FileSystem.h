@@ -45,8 +45,9 @@ void WriteAll(FileHandle file, std::string_view content, const std::string& path
 // Copies source to target, replacing target; the copy keeps the source's modification time.
 // Only a regular file is read: anything else (a FIFO, a device) throws FileError naming it. A
 // source that already is the target (the same file reached through another path) is left
-// alone: copying it onto itself would empty it.
-CopiedFile CopyFileReplacing(const std::string& source, const std::string& target);
+// alone: copying it onto itself would empty it. With headBytes, the copy hands back the
+// source's first bytes, read as it copies them, so that a caller needs not open it again.
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, std::size_t headBytes = 0);
 
 // A regular file opened for reading as a C stream, which the caller closes with fclose; or,
 // when the file can't be read, the cause alone ("No such file or directory"), for the caller to
@@ -87,6 +88,7 @@ struct PhotoStamp {
 struct CopiedFile {
     PhotoStamp source;
     FileStamp copy;
+    std::string head{};  // the source's first headBytes, or all of a shorter one; may be empty when it is the target
 };
 // The photo stamp of the regular file that path leads to, through links; nothing when there is none.
 std::optional<PhotoStamp> PhotoStampOf(const std::string& path);

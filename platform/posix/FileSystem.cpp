@@ -1,5 +1,6 @@
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <ctime>
@@ -277,12 +278,23 @@ bool IsReadOnly(const std::string& path)
     return (status.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-CopiedFile CopyFileReplacing(const std::string& source, const std::string& target)
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, std::size_t headBytes)
 {
     Descriptor from(OpenWithoutWaiting(source));
     struct stat sourceStatus {};
     if (const auto cause = WhyNotRegular(from.Get(), sourceStatus); !cause.empty())
         throw FileError("Cannot read", source, cause);
+    std::string head(std::min(headBytes, std::size_t(sourceStatus.st_size)), '\0');
+    for (std::size_t read = 0; read < head.size();) {
+        const auto got = ::pread(from.Get(), head.data() + read, head.size() - read, off_t(read));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw FileError("Cannot read", source, std::generic_category().message(errno));
+        if (got == 0) {
+            head.resize(read);
+            break;
+        }
+        read += std::size_t(got);
+    }
 
     // Opened without truncating: when the target is the source itself, it must stay whole. Only
     // then is it made the album's own: the source's name may be one of its names.
@@ -290,7 +302,7 @@ CopiedFile CopyFileReplacing(const std::string& source, const std::string& targe
     Descriptor to(OpenForWriting(target, 0, targetStatus));
     if (to.Get() < 0) Fail("Cannot write", target, errno);
     if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
-        return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(sourceStatus)};
+        return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(sourceStatus), std::move(head)};
     if (!MakeOwn(to, target, 0, targetStatus)) Fail("Cannot write", target, errno);
     if (targetStatus.st_size != 0 && ::ftruncate(to.Get(), 0) != 0) Fail("Cannot write", target, errno);
 
@@ -300,7 +312,7 @@ CopiedFile CopyFileReplacing(const std::string& source, const std::string& targe
     if (::futimens(to.Get(), times.data()) != 0 || ::fstat(to.Get(), &targetStatus) != 0)
         Fail("Cannot write", target, errno);
     if (!to.Close()) Fail("Cannot write", target, errno);
-    return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(targetStatus)};
+    return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(targetStatus), std::move(head)};
 }
 
 OpenedStream OpenForReading(const std::string& path)

@@ -127,16 +127,21 @@ bool RenameOver(const std::string& from, const std::string& to)
 }
 
 // Copies what is left to read of from into the end of to.
-void CopyContent(HANDLE from, HANDLE to, const std::string& source, const std::string& target)
+// Also gives the source's first headBytes, from the reads the copy makes.
+std::string CopyContent(HANDLE from, HANDLE to, const std::string& source, const std::string& target,
+                        std::size_t headBytes)
 {
     std::string buffer(std::size_t{1} << 20, '\0');
+    std::string head;
     for (;;) {
         DWORD read = 0;
         if (!::ReadFile(from, buffer.data(), DWORD(buffer.size()), &read, nullptr))
             Fail("Cannot copy \"" + source + "\" to", target);
         if (read == 0) break;
+        head.append(buffer.data(), std::min<std::size_t>(read, headBytes - std::min(headBytes, head.size())));
         WriteAll(reinterpret_cast<FileHandle>(to), std::string_view(buffer.data(), read), target);
     }
+    return head;
 }
 
 // Makes the file opened at path the album's own when other names share it (hard links, such
@@ -155,7 +160,7 @@ void MakeOwn(Handle& file, const std::string& path, DWORD access, BY_HANDLE_FILE
         if ((access & FILE_APPEND_DATA) != 0) {
             const Handle old(OpenToRead(path));
             if (old.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", path);
-            CopyContent(old.Get(), own.Get(), path, path);
+            CopyContent(old.Get(), own.Get(), path, path, 0);
         }
         if (!RenameOver(temporary, path) || !::GetFileInformationByHandle(own.Get(), &info)) Fail("Cannot write", path);
     } catch (const FileError&) {
@@ -266,7 +271,7 @@ bool IsReadOnly(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-CopiedFile CopyFileReplacing(const std::string& source, const std::string& target)
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, std::size_t headBytes)
 {
     Handle from(OpenToRead(source));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
@@ -285,10 +290,10 @@ CopiedFile CopyFileReplacing(const std::string& source, const std::string& targe
     MakeOwn(to, target, GENERIC_WRITE, targetInfo);
     if (!::SetEndOfFile(to.Get())) Fail("Cannot write", target);
 
-    CopyContent(from.Get(), to.Get(), source, target);
+    auto head = CopyContent(from.Get(), to.Get(), source, target, headBytes);
     if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
     if (!to.Close()) Fail("Cannot write", target);
-    return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target)};
+    return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target), std::move(head)};
 }
 
 OpenedStream OpenForReading(const std::string& path)

@@ -137,14 +137,19 @@ TEST_F(PhotoCaptionsTest, AnUnchangedPhotoIsNotReadAgainAndAChangedOneIs)
     ExpectShown("Harbour.htm", "Nets", "Harbour");
 }
 
-TEST_F(PhotoCaptionsTest, SwitchedOnLaterTheUnchangedPhotosAreRead)
+TEST_F(PhotoCaptionsTest, SwitchedOnLaterTheUnchangedPhotosAreReadOnceAndNotCopiedAgain)
 {
     MakeDescribedPhoto("Harbour.jpg", {{Field::kImageDescription, "Boats"}});
+    MakeDescribedPhoto("Pier.jpg", {});
     CreateOk(Settings(false));
     const auto copied = fs::last_write_time(Album() / Folder::kPhotos / "Harbour.jpg");
     CreateOk(Settings(true));
     ExpectShown("Harbour.htm", "Boats", "Harbour");
     EXPECT_EQ(fs::last_write_time(Album() / Folder::kPhotos / "Harbour.jpg"), copied);
+    // Also that a photo says nothing, which leaves its pages as they were.
+    const auto record = AlbumRecordFile::Read(CoreText(Album()));
+    ASSERT_TRUE(record);
+    for (const auto& photo : record->photos) EXPECT_TRUE(photo.described) << photo.source;
 }
 
 }  // namespace

@@ -72,26 +72,31 @@ void DesignOptions::AddTo(CLI::App& command)
     }
 }
 
-void DesignOptions::AddPhotoSwitchesTo(CLI::App& command)
+void DesignOptions::AddAlbumSwitchesTo(CLI::App& command)
 {
-    auto* with = command.add_flag_callback(
-        "--thumbnails", [this] { thumbnails_ = true; }, "Give the thumbnail pages small copies of the photos");
-    auto* without = command.add_flag_callback(
-        "--no-thumbnails", [this] { thumbnails_ = false; }, "Give the thumbnail pages the photos themselves");
-    with->excludes(without);
-    auto* fromPhotos = command.add_flag_callback(
-        "--photo-captions", [this] { photoCaptions_ = true; },
-        "Start each photo's caption and title as the description and title stored in the photo");
-    auto* notFromPhotos = command.add_flag_callback(
-        "--no-photo-captions", [this] { photoCaptions_ = false; },
-        "Start each caption empty and each title as the photo's file name");
-    fromPhotos->excludes(notFromPhotos);
+    const auto addSwitch = [&command](std::optional<bool>& value, const char* on, const char* onHelp, const char* off,
+                                      const char* offHelp) {
+        auto* with = command.add_flag_callback(
+            on, [&value] { value = true; }, onHelp);
+        auto* without = command.add_flag_callback(
+            off, [&value] { value = false; }, offHelp);
+        with->excludes(without);
+    };
+    addSwitch(thumbnails_, "--thumbnails", "Give the thumbnail pages small copies of the photos", "--no-thumbnails",
+              "Give the thumbnail pages the photos themselves");
+    addSwitch(photoCaptions_, "--photo-captions",
+              "Start each photo's caption and title as the description and title stored in the photo",
+              "--no-photo-captions", "Start each caption empty and each title as the photo's file name");
+    addSwitch(removeLocation_, "--remove-location",
+              "Leave the place a photo was taken (its GPS data) out of the album's copy of it", "--keep-location",
+              "Copy the photos byte for byte, with the place they were taken");
 }
 
 void DesignOptions::ApplyTo(AlbumSettings& settings) const
 {
     if (thumbnails_) settings.Design.Thumbnails = *thumbnails_;
     if (photoCaptions_) settings.Design.PhotoCaptions = *photoCaptions_;
+    if (removeLocation_) settings.Design.RemoveLocation = *removeLocation_;
     if (background_) settings.Design.BackImage = FullPath(*background_);
     if (!font_.empty()) settings.Design.Font = font_;
     for (std::size_t i = 0; i < kColourOptions.size(); ++i)

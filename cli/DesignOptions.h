@@ -10,15 +10,15 @@
 
 namespace pictavelo {
 
-// The design options of the command line: background image, seven colours, font style and
-// the switches of the album's photos (small thumbnails, captions from the photos). Options
-// given replace the stored defaults; the others leave them. An empty --background is given
-// too: it means no background image.
+// The design options of the command line: background image, seven colours, font style, small
+// thumbnails, captions from photos and the copies' location. Options given replace the stored
+// defaults; the others leave them. An empty --background is given too: it means no background
+// image.
 class DesignOptions {
 public:
     void AddTo(CLI::App& command);
-    // Only albums have thumbnail pages and photo captions; the design preview has neither.
-    void AddPhotoSwitchesTo(CLI::App& command);
+    // Only albums have thumbnail pages, captions and copies of the photos; the design preview has none.
+    void AddAlbumSwitchesTo(CLI::App& command);
     void ApplyTo(AlbumSettings& settings) const;
     bool GivesBackground() const { return background_.has_value(); }
 
@@ -28,6 +28,7 @@ private:
     std::array<std::string, 7> colours_;
     std::optional<bool> thumbnails_;
     std::optional<bool> photoCaptions_;
+    std::optional<bool> removeLocation_;
 };
 
 // An absolute path without a trailing separator (but for the root), as a folder picker gives it.

@@ -170,7 +170,7 @@ int Run(int argc, char** argv)
     create->add_flag("--rebuild", rebuild,
                      "Copy every photo and make every thumbnail anew, even those the album's record shows current");
     design.AddTo(*create);
-    design.AddPhotoSwitchesTo(*create);
+    design.AddAlbumSwitchesTo(*create);
 
     auto* preview = app.add_subcommand("preview", "Write a sample page of the design for a browser");
     std::string previewFolder;
@@ -190,7 +190,7 @@ int Run(int argc, char** argv)
         {"show", "save", "restore"});
     DesignOptions savedDesign;
     savedDesign.AddTo(*defaults);
-    savedDesign.AddPhotoSwitchesTo(*defaults);
+    savedDesign.AddAlbumSwitchesTo(*defaults);
 
     // To the user they are commands, as in "pictavelo-cli [OPTIONS] COMMAND".
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");

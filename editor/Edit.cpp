@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 #include "browser/WebBrowser.h"
 
@@ -19,6 +20,8 @@ constexpr char kNoAlbumPage[] = "You have not selected a Pictavelo album page.";
 constexpr char kCaptionOnPhotoPageOnly[] = "You can only change the caption on a photo page.";
 constexpr char kTitleOnPhotoPageOnly[] = "You can only change the title on a photo page.";
 constexpr char kCannotSave[] = "Sorry, the file can't be saved\r\nto this destination.";
+constexpr char kChangedOnDisk[] = "Since this page was opened, another program has changed:";
+constexpr char kOverwrite[] = "Save all the same, over what that program wrote?";
 constexpr char kSaveChanges[] = "Save the changes to this photo page?";
 constexpr char kTitlePrompt[] = "Photograph Title";
 
@@ -56,6 +59,7 @@ Edit::Edit(std::string page, UserMessages& messages, EditorDialogs& dialogs, QWi
     connect(session_, &EditorSession::notAnAlbumPage, this, &Edit::EndOnNoAlbumPage);
     connect(session_, &EditorSession::notOnPhotoPage, this, &Edit::TellNotOnPhotoPage);
     connect(session_, &EditorSession::askToLeave, this, &Edit::AskToLeave);
+    connect(session_, &EditorSession::askToOverwrite, this, &Edit::AskToOverwrite);
     connect(session_, &EditorSession::saveFailed, this, [this] { messages_.Show({kCannotSave}); });
     connect(session_, &EditorSession::closeAllowed, this, &QWidget::close);
 }
@@ -129,6 +133,12 @@ void Edit::TellNotOnPhotoPage(EditorSession::Change change)
     }
 }
 
+void Edit::AskToOverwrite(const QStringList& files)
+{
+    const auto text = QString(kChangedOnDisk) + "\r\n" + files.join("\r\n") + "\r\n\r\n" + kOverwrite;
+    session_->AnswerOverwrite(messages_.AskYesNoDefaultNo({text.toStdString(), "Pictavelo", MessageIcon::Warning}));
+}
+
 void Edit::AskToLeave()
 {
     switch (messages_.AskYesNoCancel({kSaveChanges, "Pictavelo", MessageIcon::Information})) {
@@ -136,6 +146,15 @@ void Edit::AskToLeave()
     case Answer::No: session_->AnswerLeave(EditorSession::Leave::Drop); break;
     case Answer::Cancel: session_->AnswerLeave(EditorSession::Leave::Stay); break;
     }
+}
+
+bool Edit::event(QEvent* event)
+{
+    // Some window managers place a dialog at its normal size whatever state it was shown in,
+    // and maximise it only when asked once it is on the screen: it is asked again then.
+    if (event->type() == QEvent::WindowActivate && !std::exchange(activatedOnce_, true) && !isMaximized())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    return QWidget::event(event);
 }
 
 void Edit::closeEvent(QCloseEvent* event)

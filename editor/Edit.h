@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
@@ -42,6 +43,7 @@ signals:
     void closed();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -49,12 +51,14 @@ private:
 
     void EndOnNoAlbumPage();
     void TellNotOnPhotoPage(EditorSession::Change change);
+    void AskToOverwrite(const QStringList& files);
     void AskToLeave();
 
     const std::string page_;
     UserMessages& messages_;
     EditorDialogs& dialogs_;
     EditorSession* session_;
+    bool activatedOnce_ = false;
 };
 
 }  // namespace pictavelo

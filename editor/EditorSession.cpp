@@ -1,11 +1,14 @@
 #include "editor/EditorSession.h"
 
 #include <QTimer>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineScriptCollection>
 
 #include <memory>
 #include <utility>
 
 #include "editor/PageFile.h"
+#include "editor/PhotoViewFit.h"
 #include "editor/StepChain.h"
 #include "generator/PageVocabulary.h"
 #include "platform/FileError.h"
@@ -50,13 +53,25 @@ bool Recorded(const std::string& page, const std::string& twin, const QString& c
 EditorSession::EditorSession(QObject* parent)
     : QObject(parent), shown_(new BrowserPage(this)), twin_(new BrowserPage(this))
 {
+    // The page shown is seen in the editor's view, the twin nowhere.
+    shown_->scripts().insert(PhotoViewFit::Script());
     connect(shown_, &BrowserPage::beforeNavigate2, this, &EditorSession::BeforeShownNavigates);
     connect(shown_, &BrowserPage::navigateComplete2, this, &EditorSession::OnShownNavigated);
+    connect(shown_, &QWebEnginePage::loadingChanged, this, &EditorSession::OnShownLoading);
     connect(twin_, &BrowserPage::beforeNavigate2, this,
             [this](BeforeNavigation& navigation) { navigation.cancel = !hiddenNavigationAllowed_; });
+    connect(twin_, &BrowserPage::navigateComplete2, this, [this] {
+        twinLoading_ = false;
+        RunHeldRequests();
+    });
 }
 
-void EditorSession::Open(const std::filesystem::path& page) { shown_->Navigate(page); }
+void EditorSession::Open(const std::filesystem::path& page)
+{
+    // What is asked before the load has even started waits for the page too.
+    shownLoading_ = true;
+    shown_->Navigate(page);
+}
 
 void EditorSession::BeforeShownNavigates(BeforeNavigation& navigation)
 {
@@ -74,6 +89,28 @@ void EditorSession::BeforeShownNavigates(BeforeNavigation& navigation)
     photoPage_.reset();
 }
 
+void EditorSession::OnShownLoading(const QWebEngineLoadingInfo& loading)
+{
+    // A load that ends in success or failure is taken in; one stopped for another is not.
+    if (loading.status() == QWebEngineLoadingInfo::LoadStartedStatus) shownLoading_ = true;
+    if (loading.status() != QWebEngineLoadingInfo::LoadStoppedStatus) return;
+    shownLoading_ = false;
+    RunHeldRequests();
+}
+
+bool EditorSession::HeldUntilTakenIn(std::function<void()> request)
+{
+    if (!shownLoading_ && !twinLoading_) return false;
+    heldUntilTakenIn_.push_back(std::move(request));
+    return true;
+}
+
+void EditorSession::RunHeldRequests()
+{
+    if (shownLoading_ || twinLoading_) return;
+    for (auto& request : std::exchange(heldUntilTakenIn_, {})) Later(std::move(request));
+}
+
 void EditorSession::OnShownNavigated(const QUrl& location, bool loaded)
 {
     if (!loaded) {
@@ -88,8 +125,10 @@ void EditorSession::TakeIn(const QUrl& location, const std::optional<QString>& p
 {
     changed_ = false;
     photoPage_.reset();
+    shownLoading_ = false;
     if (!pageType) {
         Later([this] { emit notAnAlbumPage(); });
+        RunHeldRequests();
         return;
     }
     if (*pageType == Name(Vocabulary::PageType::kPhoto)) {
@@ -99,19 +138,28 @@ void EditorSession::TakeIn(const QUrl& location, const std::optional<QString>& p
         photoPage_.emplace();
         photoPage_->file = PageFile::PathOfLocation(page);
         photoPage_->twinFile = PageFile::PathOfLocation(Encoded(twin));
+        if (photoPage_->file) photoPage_->fileOnDisk = PageFile::ReadOnDisk(*photoPage_->file);
+        if (photoPage_->twinFile) photoPage_->twinOnDisk = PageFile::ReadOnDisk(*photoPage_->twinFile);
         hiddenNavigationAllowed_ = true;
+        twinLoading_ = true;
         twin_->Navigate(twin);
         hiddenNavigationAllowed_ = false;
     }
     emit pageShown(location);
+    RunHeldRequests();
 }
 
 void EditorSession::Caption(TextThen then)
 {
+    if (HeldUntilTakenIn([this, then] { Caption(then); })) return;
     Read(kCaption, Change::Caption, &PhotoPage::captionAsRead, std::move(then));
 }
 
-void EditorSession::Title(TextThen then) { Read(kPhotoName, Change::Title, &PhotoPage::titleAsRead, std::move(then)); }
+void EditorSession::Title(TextThen then)
+{
+    if (HeldUntilTakenIn([this, then] { Title(then); })) return;
+    Read(kPhotoName, Change::Title, &PhotoPage::titleAsRead, std::move(then));
+}
 
 void EditorSession::Read(const QString& element, Change change, std::optional<QString> PhotoPage::*asRead,
                          TextThen then)
@@ -144,6 +192,7 @@ void EditorSession::SetTitle(const QString& text)
 
 void EditorSession::Save()
 {
+    if (HeldUntilTakenIn([this] { Save(); })) return;
     SaveThen([this](bool saved) { emit saveFinished(saved); });
 }
 
@@ -161,6 +210,7 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
         QString title;
         QString page;
         std::optional<QString> twin;
+        bool overwriteRefused = false;
     };
     const auto texts = std::make_shared<Texts>();
     texts->photoPage = *photoPage_;
@@ -170,6 +220,22 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
          [this, texts](const Next& next) {
              const auto& files = texts->photoPage;
              next(files.file && PageFile::PathOfLocation(Encoded(twin_->Url())) == files.twinFile);
+         },
+         // What another program wrote since is written over only when the user says so.
+         [this, texts](const Next& next) {
+             const auto& files = texts->photoPage;
+             QStringList changed;
+             const auto note = [&](const std::optional<std::string>& path, const PageFile::OnDisk& asNoted) {
+                 if (path && PageFile::ReadOnDisk(*path) != asNoted) changed << QString::fromStdString(*path);
+             };
+             note(files.file, files.fileOnDisk);
+             note(files.twinFile, files.twinOnDisk);
+             if (changed.isEmpty()) return next(true);
+             afterOverwriteAnswer_ = [texts, next](bool overwrite) {
+                 texts->overwriteRefused = !overwrite;
+                 next(overwrite);
+             };
+             Later([this, changed] { emit askToOverwrite(changed); });
          },
          [this, texts](const Next& next) {
              shown_->InnerText(kCaption, [texts, next](const std::optional<QString>& caption) {
@@ -197,8 +263,8 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
              });
          },
          // The photo page first: a twin that can't be read or written leaves it saved.
-         [texts](const Next& next) { next(Written(*texts->photoPage.file, texts->page)); },
-         [texts](const Next& next) { next(texts->twin && Written(*texts->photoPage.twinFile, *texts->twin)); },
+         [this, texts](const Next& next) { next(Write(*texts->photoPage.file, texts->page)); },
+         [this, texts](const Next& next) { next(texts->twin && Write(*texts->photoPage.twinFile, *texts->twin)); },
          [this, texts](const Next& next) {
              shown_->InnerText(kPhotoName, [texts, next](const std::optional<QString>& title) {
                  texts->title = texts->photoPage.titleTyped.value_or(title.value_or(QString()));
@@ -209,7 +275,9 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
          [texts](const Next& next) {
              next(Recorded(*texts->photoPage.file, *texts->photoPage.twinFile, texts->caption, texts->title));
          }},
-        [this, done](bool saved) {
+        [this, texts, done](bool saved) {
+            // The user kept the other program's files: nothing failed.
+            if (!saved && texts->overwriteRefused) return done(false);
             if (!saved) {
                 Later([this, done] {
                     emit saveFailed();
@@ -220,6 +288,19 @@ void EditorSession::SaveThen(const std::function<void(bool saved)>& done)
             changed_ = false;
             done(true);
         });
+}
+
+void EditorSession::AnswerOverwrite(bool overwrite)
+{
+    if (const auto next = std::exchange(afterOverwriteAnswer_, nullptr)) next(overwrite);
+}
+
+bool EditorSession::Write(const std::string& path, const QString& rootHtml)
+{
+    if (!Written(path, rootHtml)) return false;
+    if (photoPage_ && photoPage_->file == path) photoPage_->fileOnDisk = PageFile::ReadOnDisk(path);
+    if (photoPage_ && photoPage_->twinFile == path) photoPage_->twinOnDisk = PageFile::ReadOnDisk(path);
+    return true;
 }
 
 bool EditorSession::RequestClose()

@@ -2,15 +2,20 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "browser/BeforeNavigation.h"
 #include "browser/BrowserPage.h"
+#include "editor/PageFile.h"
+
+class QWebEngineLoadingInfo;
 
 namespace pictavelo {
 
@@ -55,7 +60,8 @@ public:
 
     // The caption or title of the photo page shown, handed on once the browser's continuation
     // has returned: nothing when the page has none. Away from a photo page notOnPhotoPage
-    // comes instead.
+    // comes instead. Asked while a page is loading and being taken in, or its twin loading (a
+    // large page takes a while), they and Save wait until that is done.
     void Caption(TextThen then);
     void Title(TextThen then);
     // Puts the text into the photo page shown; a text other than the one Caption or Title last
@@ -66,8 +72,11 @@ public:
 
     // Writes the photo page and then its twin, having given the twin the photo page's caption
     // and the title typed: saveFinished tells whether both were written, after saveFailed
-    // when they were not.
+    // when they were not. When another program has written either file since the page was
+    // taken in, askToOverwrite comes first, and nothing is written unless the answer lets it.
     void Save();
+    // The answer to askToOverwrite, whenever the window has it.
+    void AnswerOverwrite(bool overwrite);
 
     // Whether the editor may close at once. When the photo page has changes askToLeave comes
     // instead, and closeAllowed once they have been saved or dropped.
@@ -86,6 +95,8 @@ signals:
     void notOnPhotoPage(pictavelo::EditorSession::Change change);
     // The photo page would be left with changes: the window asks and answers with AnswerLeave.
     void askToLeave();
+    // The files, changed on disk since the page was taken in, that Save would write over.
+    void askToOverwrite(const QStringList& files);
     void saveFailed();
     void saveFinished(bool saved);
     void closeAllowed();
@@ -99,15 +110,27 @@ private:
         std::optional<QString> captionAsRead;
         std::optional<QString> titleAsRead;
         std::optional<QString> titleTyped;
+        // The files as the page was taken in, or as it was last saved.
+        PageFile::OnDisk fileOnDisk;
+        PageFile::OnDisk twinOnDisk;
     };
 
     void BeforeShownNavigates(BeforeNavigation& navigation);
+    void OnShownLoading(const QWebEngineLoadingInfo& loading);
+    // Holds the request while a page is being taken in or its twin loads; false when there is
+    // nothing to wait for.
+    bool HeldUntilTakenIn(std::function<void()> request);
+    // Runs the requests held, once nothing is loading.
+    void RunHeldRequests();
     void OnShownNavigated(const QUrl& location, bool loaded);
     void TakeIn(const QUrl& location, const std::optional<QString>& pageType);
     // Reads the element of the photo page shown for Caption or Title, noting what was read.
     void Read(const QString& element, Change change, std::optional<QString> PhotoPage::*asRead, TextThen then);
 
     void SaveThen(const std::function<void(bool saved)>& done);
+    // Writes the page into the file, and notes what the file now holds when it is the photo
+    // page's or its twin's.
+    bool Write(const std::string& path, const QString& rootHtml);
     // Runs next once the photo page may be left: at once without changes, else after the
     // user has had them saved or dropped; not at all when the user stays.
     void LeaveThen(std::function<void()> next);
@@ -118,7 +141,11 @@ private:
     BrowserPage* twin_;
     std::optional<PhotoPage> photoPage_;
     std::function<void()> afterLeaving_;
+    std::function<void(bool overwrite)> afterOverwriteAnswer_;
     bool hiddenNavigationAllowed_ = false;
+    bool shownLoading_ = false;  // from the load's start until the page has been taken in
+    bool twinLoading_ = false;
+    std::vector<std::function<void()>> heldUntilTakenIn_;
     bool changed_ = false;
 };
 

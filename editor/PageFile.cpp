@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "generator/AlbumRecord.h"
+#include "generator/ContentHash.h"
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
 #include "platform/FileError.h"
@@ -97,6 +98,15 @@ void Save(const std::string& path, std::string_view rootHtml)
 {
     if (FileSystem::IsReadOnly(path)) throw FileError("Cannot write", path, "The page is read-only");
     FileSystem::ReplaceFile(path, SavedText(rootHtml));
+}
+
+OnDisk ReadOnDisk(const std::string& path)
+{
+    try {
+        return ContentHashOfFile(path);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
 
 void RecordCaptionAndTitle(const std::string& pagePath, const std::string& twinPath, const std::string& caption,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ std::string SavedText(std::string_view rootHtml);
 // the page as it was rather than cut short. A page marked read-only is left as it is.
 // Throws FileError naming the file.
 void Save(const std::string& path, std::string_view rootHtml);
+
+// What a page's file holds, as far as telling whether another program has written it since:
+// the hash of its content, or nothing when it can't be read (there is none).
+using OnDisk = std::optional<std::uint64_t>;
+OnDisk ReadOnDisk(const std::string& path);
 
 // Records in the album's record the caption and the title saved on a photo page, so that
 // the album keeps them when it is made again, and the new stamps of the page and its twin.

@@ -1,6 +1,8 @@
 #include "generator/AlbumFiles.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "generator/ContentHash.h"
 #include "platform/FileError.h"
@@ -47,12 +49,21 @@ void AlbumFiles::Write(const std::string& albumPath, std::string_view text, Reco
     wroteAny_ = true;
 }
 
-void AlbumFiles::Copy(const std::string& source, const std::string& albumPath)
+void AlbumFiles::Copy(const std::string& source, const std::string& albumPath, const FileSystem::HeadRewrite& head)
 {
-    const auto hash = ContentHash(ContentOf(source));
+    auto content = ContentOf(source);
+    if (head.rewrite) {
+        std::vector<std::uint8_t> start(content.begin(),
+                                        content.begin() + std::ptrdiff_t(std::min(head.bytes, content.size())));
+        head.rewrite(start);
+        std::copy(start.begin(), start.end(), content.begin());
+    }
+    const auto hash = ContentHash(content);
     auto& file = Entry(albumPath);
     if (Holds(file, albumPath, hash)) return;
-    file = {.stamp = FileSystem::CopyFileReplacing(source, AlbumRecordFile::FullPath(albumFolder_, albumPath)).copy,
+    const auto target = AlbumRecordFile::FullPath(albumFolder_, albumPath);
+    file = {.stamp = head.rewrite ? FileSystem::WriteFile(target, content)
+                                  : FileSystem::CopyFileReplacing(source, target).copy,
             .contentHash = hash};
     wroteAny_ = true;
 }

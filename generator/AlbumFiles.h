@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "generator/AlbumRecord.h"
+#include "platform/FileSystem.h"
 
 namespace pictavelo {
 
@@ -22,8 +23,9 @@ public:
     void Write(const std::string& albumPath, std::string_view text);
     // The same for a file whose entry in the record is known already.
     void Write(const std::string& albumPath, std::string_view text, RecordedFile& entry);
-    // Copies the file into the album unless the copy there holds its content already; throws FileError.
-    void Copy(const std::string& source, const std::string& albumPath);
+    // Copies the file into the album unless the copy there holds its content already; throws
+    // FileError. A head rewrite changes the copy's start, and the copy is the changed content.
+    void Copy(const std::string& source, const std::string& albumPath, const FileSystem::HeadRewrite& head = {});
 
     // Whether any file was written.
     bool WroteAny() const { return wroteAny_; }

@@ -36,8 +36,8 @@ bool IsPathInside(std::string_view path)
     }
 }
 
-// A design switch that records written before it lack. It is written only when on, so that
-// such a record reads as it was made: with the switch off.
+// A design switch, on by default, that records written before it lack. It is written only
+// when on, so that such a record reads as it was made: with the switch off.
 bool IsLateSwitch(const StoredSetting& stored)
 {
     const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
@@ -157,17 +157,21 @@ AlbumSettings ReadSettings(const RecordValue& value)
     auto design = designValue.Members();
     for (const auto& stored : kStoredSettings) {
         if (!stored.IsDesignSetting()) continue;
-        if (IsLateSwitch(stored)) {
-            const auto member = design.Optional(stored.name);
-            settings.Design.*std::get<DesignSwitch>(stored.field) = member && member->Switch();
+        // A switch added to the design later is missing from an older album's record, which
+        // was made as the switch's built-in setting makes it, or, for one that was on by
+        // default from the start, as the switch off made it.
+        const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
+        const auto found = designSwitch ? design.Optional(stored.name) : design.Required(stored.name);
+        if (!found) {
+            if (IsLateSwitch(stored)) settings.Design.** designSwitch = false;
             continue;
         }
-        const auto member = design.Required(stored.name);
+        const auto& member = *found;
         if (std::holds_alternative<BackImageField>(stored.field)) settings.Design.BackImage = member.Text();
         else if (std::holds_alternative<FontStyleField>(stored.field)) settings.Design.Font = member.Text();
         else if (const auto* colour = std::get_if<ColourNumber DesignSettings::*>(&stored.field))
             settings.Design.*(*colour) = member.WholeNumber<ColourNumber>();
-        else settings.Design.*std::get<DesignSwitch>(stored.field) = member.Switch();
+        else settings.Design.** designSwitch = member.Switch();
     }
     design.NoOthers();
     members.NoOthers();

@@ -54,6 +54,15 @@ std::string ThumbnailsWarning(const std::vector<PhotoThumbnails::Miss>& misses)
                      [](const PhotoThumbnails::Miss& miss) { return '"' + miss.photo + "\": " + miss.cause; });
 }
 
+std::string LocationWarning(const std::vector<std::string>& kept)
+{
+    if (kept.empty()) return {};
+    return NamedList(
+        "The location could not be removed from the photos below, which are not JPEG files "
+        "Pictavelo can follow; their copies are the photos as they are:",
+        kept, [](const std::string& photo) { return '"' + photo + '"'; });
+}
+
 std::string KeptFilesWarning(const std::vector<std::string>& kept)
 {
     if (kept.empty()) return {};
@@ -84,7 +93,9 @@ AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progre
       pieces_(settings),
       files_(settings.AlbumFolder(), record_),
       sectionPages_(pieces_, files_),
-      photoPages_(pieces_, files_)
+      photoPages_(pieces_, files_),
+      locationRemoval_(settings.Design.RemoveLocation ? std::make_unique<LocationRemoval>() : nullptr),
+      copies_(locationRemoval_.get())
 {
     if (settings.Design.Thumbnails) thumbnails_.emplace(thumbnailsFolder_);
 }
@@ -115,8 +126,10 @@ std::string AlbumWriter::Write()
     WriteAutorun();
     const auto kept = RemoveLeftovers();
     RecordAlbum();
-    return JoinedWarnings(thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string(),
-                          KeptFilesWarning(kept));
+    return JoinedWarnings(
+        JoinedWarnings(thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string(),
+                       LocationWarning(locationRemoval_ ? locationRemoval_->Kept() : std::vector<std::string>())),
+        KeptFilesWarning(kept));
 }
 
 void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
@@ -135,6 +148,8 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
 
     const auto& photosFolder = settings_.PhotosFolder;
     recordAsBefore_ = earlier_ && earlier_->settings == settings_;
+    // Copies made with the location and without it differ, though the photos don't.
+    const bool copiesAlike = earlier_ && earlier_->settings.Design.RemoveLocation == settings_.Design.RemoveLocation;
     walk.Walk(kRegisterSections, [&](const WalkedPhoto& photo) {
         const auto name = names_.AssignPhotoName(photo.sequence, photo.listed.FileName());
         const auto place = sections_.AddPhoto(photo.section);
@@ -163,7 +178,7 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
             files.slideShowPage = Before(Folder::kPages, PageVocabulary::SlideShowTwin(page));
         if (!thumbnails_) files.thumbnail.reset();
         else if (!samePlace || !files.thumbnail) files.thumbnail = Before(Folder::kThumbnails, name);
-        copyCurrent_.push_back(unchanged && UnchangedSinceRecorded(*files.copy, Folder::kPhotos, name));
+        copyCurrent_.push_back(unchanged && copiesAlike && UnchangedSinceRecorded(*files.copy, Folder::kPhotos, name));
         thumbnailCurrent_.push_back(unchanged && thumbnails_ &&
                                     UnchangedSinceRecorded(*files.thumbnail, Folder::kThumbnails, name));
         // A copy or a thumbnail about to be made again stands for the photo no more.
@@ -238,7 +253,8 @@ std::string AlbumWriter::CopyIconsAndFiles()
     if (!backgroundImageName.empty())
         files_.Copy(settings_.Design.BackImage, InFolder(Folder::kBitmaps, backgroundImageName));
     if (!settings_.CoverPhotoPath().empty())
-        files_.Copy(settings_.CoverPhotoPath(), InFolder(Folder::kPhotos, settings_.CoverPhotoName()));
+        files_.Copy(settings_.CoverPhotoPath(), InFolder(Folder::kPhotos, settings_.CoverPhotoName()),
+                    locationRemoval_ ? locationRemoval_->For(settings_.CoverPhotoPath()) : FileSystem::HeadRewrite{});
     if (!settings_.AudioFilePath().empty())
         files_.Copy(settings_.AudioFilePath(), InFolder(Folder::kSounds, settings_.AudioFileName()));
     return backgroundImageName;

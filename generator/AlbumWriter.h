@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -108,7 +109,8 @@ private:
     std::vector<bool> copyCurrent_;
     std::vector<bool> thumbnailCurrent_;
     std::vector<bool> thumbnailMade_;
-    std::optional<PhotoThumbnails> thumbnails_;  // when the album has small thumbnails
+    std::optional<PhotoThumbnails> thumbnails_;         // when the album has small thumbnails
+    std::unique_ptr<LocationRemoval> locationRemoval_;  // when the copies leave the location out
     PhotoCopies copies_;
 };
 

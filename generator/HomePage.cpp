@@ -27,7 +27,7 @@ void WriteHomePage(const PagePieces& pieces, const std::vector<AlbumSection>& se
         const auto cover =
             Vocabulary::LinkToFolder(kHere, Vocabulary::Folder::kPhotos, HtmlEncoding::Link(coverPhotoName));
         page.Line(R"(<p id=")", Vocabulary::ElementId::kPhotoHolder, R"(" align="center"><img id=")",
-                  Vocabulary::ElementId::kPhoto, R"(" src=")", cover, R"("></p>)");
+                  Vocabulary::ElementId::kPhoto, R"(" src=")", cover, R"(" alt=")", pieces.Title(), R"("></p>)");
     }
     pieces.PageEnd(page);
     files.Write(homePageName, page.Text());

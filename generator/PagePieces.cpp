@@ -2,6 +2,7 @@
 
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
+#include "generator/PhotoFitRule.h"
 
 namespace pictavelo {
 
@@ -42,7 +43,8 @@ void PagePieces::PageHead(PageText& page, std::string_view title, const PageStyl
 // JavaScript after it does the same for every current browser.
 void PagePieces::ResizeScript(PageText& page, int verticalAllowance) const
 {
-    const auto allowance = std::to_string(verticalAllowance);
+    const auto horizontal = std::to_string(PhotoFitRule::kHorizontalAllowance);
+    const auto vertical = std::to_string(verticalAllowance);
     // The VBScript names the elements by their ids.
     const auto photo = std::string(Id::kPhoto);
     page.Line(R"(<script language="VBScript">)");
@@ -54,32 +56,21 @@ void PagePieces::ResizeScript(PageText& page, int verticalAllowance) const
     page.Line();
     page.Line("  plSWidth = Window.Screen.Width");
     page.Line("  plSHeight = Window.Screen.Height - ", Id::kPhotoHolder, ".offsetTop");
-    page.Line("  plPWidth = ", photo, ".Width + 150");
-    page.Line("  plPHeight = ", photo, ".Height + ", allowance);
+    page.Line("  plPWidth = ", photo, ".Width + ", horizontal);
+    page.Line("  plPHeight = ", photo, ".Height + ", vertical);
     page.Line();
     page.Line("  If (plSWidth > plPWidth) And (plSHeight > plPHeight) Then Exit Sub");
     page.Line();
     page.Line("  If (plPWidth / plSWidth) >= (plPHeight / plSHeight) Then");
-    page.Line("    ", photo, ".Width = plSWidth - 150");
+    page.Line("    ", photo, ".Width = plSWidth - ", horizontal);
     page.Line("  Else");
-    page.Line("    ", photo, ".Height = plSHeight - ", allowance);
+    page.Line("    ", photo, ".Height = plSHeight - ", vertical);
     page.Line("  End If");
     page.Line("End Sub");
     page.Line("</script>");
     page.Line(R"(<script type="text/javascript">)");
     page.Line(R"(window.addEventListener("load", function () {)");
-    page.Line(R"(  var photo = document.getElementById(")", Id::kPhoto, R"(");)");
-    page.Line("  var screenWidth = window.screen.width;");
-    page.Line(R"(  var screenHeight = window.screen.height - document.getElementById(")", Id::kPhotoHolder,
-              R"(").offsetTop;)");
-    page.Line("  var photoWidth = photo.width + 150;");
-    page.Line("  var photoHeight = photo.height + ", allowance, ";");
-    page.Line("  if (screenWidth > photoWidth && screenHeight > photoHeight) return;");
-    page.Line("  if (photoWidth / screenWidth >= photoHeight / screenHeight) {");
-    page.Line("    photo.width = screenWidth - 150;");
-    page.Line("  } else {");
-    page.Line("    photo.height = screenHeight - ", allowance, ";");
-    page.Line("  }");
+    PhotoFitRule::Write(page, "window.screen.width", "window.screen.height", verticalAllowance);
     page.Line("});");
     page.Line("</script>");
 }
@@ -131,7 +122,7 @@ void PagePieces::Button(PageText& page, const NavigationButton& button)
 {
     const auto* attribute = button.attribute == NavigationButton::Attribute::Spaced ? " Title = " : " title=";
     page.Line(R"(      <a href=")", button.target, "\"", attribute, "\"", button.label, R"(">)");
-    page.Line(R"(      <img src=")", button.icon, R"(" border="0"></a>)");
+    page.Line(R"(      <img src=")", button.icon, R"(" border="0" alt=")", button.label, R"("></a>)");
 }
 
 void PagePieces::PageEnd(PageText& page)

@@ -58,6 +58,8 @@ public:
     bool SoundOnInnerPages() const;
     // The link to the home page from a page in one of the album's folders.
     std::string HomeLink() const;
+    // The album title as pages show it, in text and in attribute values.
+    const std::string& Title() const { return title_; }
 
 private:
     const AlbumSettings& settings_;

@@ -1,7 +1,9 @@
 #include "generator/PhotoCopies.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "imaging/PhotoMetadata.h"
 #include "platform/FileError.h"
@@ -9,7 +11,10 @@
 
 namespace pictavelo {
 
-PhotoCopies::PhotoCopies() : copies_(1, [this](const Job& job) { Make(job); }) {}
+PhotoCopies::PhotoCopies(LocationRemoval* locationRemoval)
+    : locationRemoval_(locationRemoval), copies_(1, [this](const Job& job) { Make(job); })
+{
+}
 
 void PhotoCopies::Copy(std::string source, std::string target, RecordedPhoto& photo, bool describe)
 {
@@ -43,14 +48,21 @@ void PhotoCopies::Finish() { copies_.WaitForAll(); }
 void PhotoCopies::Make(const Job& job)
 {
     try {
-        // The copy reads the photo's first bytes for its metadata, which most often lies within them.
+        // The copy hands its first bytes to the metadata reader, which most often finds the
+        // photo's markers within them, before the removal of the location may change them.
         std::string start;
         if (!job.target.empty()) {
-            auto copied =
-                FileSystem::CopyFileReplacing(job.source, job.target, job.describe ? PhotoMetadata::kStartWanted : 0);
+            auto head = locationRemoval_ ? locationRemoval_->For(job.source) : FileSystem::HeadRewrite{};
+            if (job.describe) {
+                head.bytes = std::max(head.bytes, PhotoMetadata::kStartWanted);
+                head.rewrite = [&start, rewrite = std::move(head.rewrite)](std::vector<std::uint8_t>& bytes) {
+                    start.assign(bytes.begin(), bytes.end());
+                    if (rewrite) rewrite(bytes);
+                };
+            }
+            const auto copied = FileSystem::CopyFileReplacing(job.source, job.target, head);
             job.photo->stamp = copied.source;
             job.photo->files.copy = RecordedFile{.stamp = copied.copy};
-            start = std::move(copied.head);
         }
         if (job.describe) job.photo->described = PhotoMetadata::Read(job.source, start);
         ++made_;

@@ -5,6 +5,7 @@
 
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
+#include "generator/PhotoFitRule.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {
@@ -66,7 +67,8 @@ void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours&
     buttons.push_back({home, Attribute::Lower, Label::kHome, IconLink(Icon::kHome)});
 
     page_.Clear();
-    pieces_.PageHead(page_, {.pageType = PageVocabulary::PageType::kPhoto, .resizeAllowance = 260});
+    pieces_.PageHead(
+        page_, {.pageType = PageVocabulary::PageType::kPhoto, .resizeAllowance = PhotoFitRule::kPhotoPageAllowance});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(photo);
     files_.Write(AlbumRecordFile::InFolder(Folder::kPages, photoPage), page_.Text(), *recorded.photoPage);
@@ -79,7 +81,7 @@ void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours&
     pieces_.PageHead(page_,
                      {.pageType = PageVocabulary::PageType::kSlideShow,
                       .extraHeadLine = R"(<meta http-equiv="refresh" content="5; URL=)" + refreshTarget + R"(">)",
-                      .resizeAllowance = 260});
+                      .resizeAllowance = PhotoFitRule::kPhotoPageAllowance});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(photo);
     files_.Write(AlbumRecordFile::InFolder(Folder::kPages, SlideShowTwin(photoPage)), page_.Text(),
@@ -97,7 +99,8 @@ void PhotoPages::WriteBody(const AlbumPhoto& photo)
                CaptionMarkup(photo.caption), R"(</span></td>)");
     page_.Line(R"(    <td><p class=")", StyleClass::kPhoto, R"(" id=")", ElementId::kPhotoHolder,
                R"(" align="center"><img id=")", ElementId::kPhoto, R"(" src=")",
-               LinkToFolder(kPhotoPage, Folder::kPhotos, HtmlEncoding::Link(photo.name)), R"("></p></td>)");
+               LinkToFolder(kPhotoPage, Folder::kPhotos, HtmlEncoding::Link(photo.name)), R"(" alt=")",
+               HtmlEncoding::Text(photo.title), R"("></p></td>)");
     page_.Line("  </tr>");
     page_.Line("</table>");
     pieces_.PageEnd(page_);

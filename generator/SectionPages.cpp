@@ -73,7 +73,7 @@ void SectionPages::AddThumbnailCell(const Cell& cell)
     page_.Line(R"(      <a href=")", PhotoPageLink(photo), R"(">)");
     page_.Line(R"(      <div align="center"><img src=")",
                LinkToFolder(kSectionPage, cell.imageFolder, HtmlEncoding::Link(photo.name)),
-               R"(" border ="0" height="70" title=")", title, R"("><br>)");
+               R"(" border ="0" height="70" title=")", title, R"(" alt=")", title, R"("><br>)");
     page_.Line(R"(      <div class=")", StyleClass::kContent, R"(">)", title, "</div></div>");
     page_.Line("      </a>");
     page_.Line("    </td>");

@@ -27,6 +27,13 @@ public:
     // A Yes/No/Cancel question with Yes as the default answer. Where there is no way to
     // cancel, it is asked as a Yes/No question.
     virtual Answer AskYesNoCancel(const Message& question) { return AskYesNo(question) ? Answer::Yes : Answer::No; }
+    // A Yes/No question with No as the default answer, for a step that can't be undone; true
+    // means Yes. Where there is no one to ask, the message is shown and the answer is No.
+    virtual bool AskYesNoDefaultNo(const Message& question)
+    {
+        Show(question);
+        return false;
+    }
     // A message with buttons of its own, named in order, of which the first is the default one
     // and the last only closes the message, as Escape and the close box do; the answer is the
     // index of the button chosen. Where no buttons can be offered, the message is shown as it

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The file operations of album generation. Each opens, writes and closes within the call;
 // a failure throws FileError with a message that names the file and the cause.
@@ -42,12 +43,18 @@ using FileHandle = std::intptr_t;
 // Writes all of content to the file opened for path.
 void WriteAll(FileHandle file, std::string_view content, const std::string& path);
 
+// A change to the start of a copy, made as it is written: rewrite is handed the first bytes
+// of the source (all of a smaller one) and may change them, but not their number.
+struct HeadRewrite {
+    std::size_t bytes = 0;
+    std::function<void(std::vector<std::uint8_t>& head)> rewrite;
+};
+
 // Copies source to target, replacing target; the copy keeps the source's modification time.
 // Only a regular file is read: anything else (a FIFO, a device) throws FileError naming it. A
 // source that already is the target (the same file reached through another path) is left
-// alone: copying it onto itself would empty it. With headBytes, the copy hands back the
-// source's first bytes, read as it copies them, so that a caller needs not open it again.
-CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, std::size_t headBytes = 0);
+// alone: copying it onto itself would empty it, and rewriting it would change the source.
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadRewrite& head = {});
 
 // A regular file opened for reading as a C stream, which the caller closes with fclose; or,
 // when the file can't be read, the cause alone ("No such file or directory"), for the caller to
@@ -88,7 +95,6 @@ struct PhotoStamp {
 struct CopiedFile {
     PhotoStamp source;
     FileStamp copy;
-    std::string head{};  // the source's first headBytes, or all of a shorter one; may be empty when it is the target
 };
 // The photo stamp of the regular file that path leads to, through links; nothing when there is none.
 std::optional<PhotoStamp> PhotoStampOf(const std::string& path);

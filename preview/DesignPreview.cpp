@@ -59,7 +59,7 @@ std::string DesignPreviewPage(const AlbumSettings& settings)
     page.Line(R"(<br><p class=")", StyleClass::kMessage,
               R"(">Click the cross in the top right corner to close this window and return to Pictavelo</p>)");
     page.Line(R"(<p class=")", StyleClass::kPhoto, R"(" align="center"><img src=")", PageVocabulary::kPlaceholderPhoto,
-              R"("></p>)");
+              R"(" alt="Photo"></p>)");
     PagePieces::PageEnd(page);
     return page.Text();
 }

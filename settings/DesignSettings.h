@@ -23,6 +23,8 @@ struct DesignSettings {
     bool Thumbnails = true;
     // A photo's caption and title start as the description and title stored in the photo.
     bool PhotoCaptions = true;
+    // The album's copies of the photos leave out the place they were taken (their GPS data).
+    bool RemoveLocation = false;
 
     bool operator==(const DesignSettings&) const = default;
 };

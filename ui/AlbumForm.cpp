@@ -114,6 +114,28 @@ constexpr std::array<ColourRow, 7> kColourRows = {{
 }};
 constexpr int kColourRowsPerColumn = 4;
 
+// The design's switches, each a check box in a row of its own below the colours.
+struct SwitchRow {
+    const char* boxName;
+    const char* caption;
+    const char* tip;
+    bool DesignSettings::*value;
+};
+
+constexpr std::array<SwitchRow, 3> kSwitchRows = {{
+    {"chkThumbnails", "Small thumbnails",
+     "Tick to give the thumbnail pages small copies of the photos, so that they load fast.",
+     &DesignSettings::Thumbnails},
+    {"chkPhotoCaptions", "Captions from photos",
+     "Tick to start each photo's caption and title as the description and title stored in the photo "
+     "(a caption or title set in the editor stays).",
+     &DesignSettings::PhotoCaptions},
+    {"chkRemoveLocation", "Remove location from copied photos",
+     "Tick to leave out of the album's copies of the photos the place they were taken (their GPS data); "
+     "the photos themselves are not changed.",
+     &DesignSettings::RemoveLocation},
+}};
+
 constexpr char kTitleTip[] = "The Album Title will appear in the title bar of the album and at the top of each page.";
 constexpr char kFontTip[] = "Click the combo box to select the font style.";
 
@@ -251,23 +273,15 @@ QGroupBox* AlbumForm::BuildFormatFrame()
     connect(fontList_, &QComboBox::currentIndexChanged, this,
             [this] { settings_.Design.Font = fontList_->currentText().toStdString(); });
 
-    thumbnailsBox_ = new QCheckBox("Small thumbnails", frame);
-    thumbnailsBox_->setObjectName("chkThumbnails");
-    thumbnailsBox_->setToolTip("Tick to give the thumbnail pages small copies of the photos, so that they load fast.");
-    connect(thumbnailsBox_, &QCheckBox::toggled, this, [this](bool ticked) { settings_.Design.Thumbnails = ticked; });
-    photoCaptionsBox_ = new QCheckBox("Captions from photos", frame);
-    photoCaptionsBox_->setObjectName("chkPhotoCaptions");
-    photoCaptionsBox_->setToolTip(
-        "Tick to start each photo's caption and title as the description and title stored in the photo "
-        "(a caption or title set in the editor stays).");
-    connect(photoCaptionsBox_, &QCheckBox::toggled, this,
-            [this](bool ticked) { settings_.Design.PhotoCaptions = ticked; });
-    auto* switches = new QHBoxLayout;
-    switches->setSpacing(16);
-    switches->addWidget(thumbnailsBox_);
-    switches->addWidget(photoCaptionsBox_);
-    switches->addStretch();
-    grid->addLayout(switches, kColourRowsPerColumn, 1, 1, -1);
+    for (std::size_t i = 0; i < kSwitchRows.size(); ++i) {
+        const auto& row = kSwitchRows[i];
+        switchBoxes_[i] = new QCheckBox(row.caption, frame);
+        switchBoxes_[i]->setObjectName(row.boxName);
+        switchBoxes_[i]->setToolTip(row.tip);
+        grid->addWidget(switchBoxes_[i], kColourRowsPerColumn + int(i), 1, 1, -1);
+        connect(switchBoxes_[i], &QCheckBox::toggled, this,
+                [this, &row](bool ticked) { settings_.Design.*row.value = ticked; });
+    }
     return frame;
 }
 
@@ -319,8 +333,8 @@ void AlbumForm::ShowSettings()
     for (std::size_t i = 0; i < kColourRows.size(); ++i)
         colourBoxes_[i]->SetColour(settings_.Design.*kColourRows[i].colour);
     fontList_->setCurrentIndex(fontList_->findText(QString::fromStdString(settings_.Design.Font)));
-    thumbnailsBox_->setChecked(settings_.Design.Thumbnails);
-    photoCaptionsBox_->setChecked(settings_.Design.PhotoCaptions);
+    for (std::size_t i = 0; i < kSwitchRows.size(); ++i)
+        switchBoxes_[i]->setChecked(settings_.Design.*kSwitchRows[i].value);
 }
 
 void AlbumForm::ClearAlbumTitle() { albumTitleBox_->clear(); }

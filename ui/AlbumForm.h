@@ -59,8 +59,7 @@ private:
     std::array<QLineEdit*, 4> pathBoxes_{};
     std::array<ColourBox*, 7> colourBoxes_{};
     QComboBox* fontList_ = nullptr;
-    QCheckBox* thumbnailsBox_ = nullptr;
-    QCheckBox* photoCaptionsBox_ = nullptr;
+    std::array<QCheckBox*, 3> switchBoxes_{};
     QLineEdit* audioFileBox_ = nullptr;
     QCheckBox* loopBox_ = nullptr;
     QCheckBox* coverOnlyBox_ = nullptr;

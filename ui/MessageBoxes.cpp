@@ -38,6 +38,11 @@ bool MessageBoxes::AskYesNo(const Message& question)
     return Run(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+bool MessageBoxes::AskYesNoDefaultNo(const Message& question)
+{
+    return Run(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 Answer MessageBoxes::AskYesNoCancel(const Message& question)
 {
     switch (Run(question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {

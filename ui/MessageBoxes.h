@@ -10,6 +10,7 @@ public:
     void Show(const Message& message) override;
     bool AskYesNo(const Message& question) override;
     Answer AskYesNoCancel(const Message& question) override;
+    bool AskYesNoDefaultNo(const Message& question) override;
     std::size_t Choose(const Message& message, const std::vector<std::string>& buttons) override;
 };
 

@@ -95,6 +95,21 @@ int NewFileBeside(const std::string& path, std::string& temporary)
 
 // Sends up to size bytes from where from stands into to; fewer when from got shorter meanwhile.
 // False with errno set on failure.
+// Fills bytes from the file's position on; false with errno set when it ends before.
+bool ReadAll(int from, std::vector<std::uint8_t>& bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const auto got = ::read(from, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = EIO;
+            return false;
+        }
+        done += std::size_t(got);
+    }
+    return true;
+}
+
 bool SendAll(int to, int from, off_t size)
 {
     for (off_t left = size; left > 0;) {
@@ -278,23 +293,12 @@ bool IsReadOnly(const std::string& path)
     return (status.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
-CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, std::size_t headBytes)
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadRewrite& head)
 {
     Descriptor from(OpenWithoutWaiting(source));
     struct stat sourceStatus {};
     if (const auto cause = WhyNotRegular(from.Get(), sourceStatus); !cause.empty())
         throw FileError("Cannot read", source, cause);
-    std::string head(std::min(headBytes, std::size_t(sourceStatus.st_size)), '\0');
-    for (std::size_t read = 0; read < head.size();) {
-        const auto got = ::pread(from.Get(), head.data() + read, head.size() - read, off_t(read));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) throw FileError("Cannot read", source, std::generic_category().message(errno));
-        if (got == 0) {
-            head.resize(read);
-            break;
-        }
-        read += std::size_t(got);
-    }
 
     // Opened without truncating: when the target is the source itself, it must stay whole. Only
     // then is it made the album's own: the source's name may be one of its names.
@@ -302,17 +306,25 @@ CopiedFile CopyFileReplacing(const std::string& source, const std::string& targe
     Descriptor to(OpenForWriting(target, 0, targetStatus));
     if (to.Get() < 0) Fail("Cannot write", target, errno);
     if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
-        return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(sourceStatus), std::move(head)};
+        return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(sourceStatus)};
     if (!MakeOwn(to, target, 0, targetStatus)) Fail("Cannot write", target, errno);
     if (targetStatus.st_size != 0 && ::ftruncate(to.Get(), 0) != 0) Fail("Cannot write", target, errno);
 
-    if (!SendAll(to.Get(), from.Get(), sourceStatus.st_size)) Fail("Cannot copy \"" + source + "\" to", target, errno);
+    off_t left = sourceStatus.st_size;
+    if (head.rewrite) {
+        std::vector<std::uint8_t> bytes(std::min<std::size_t>(head.bytes, std::size_t(left)));
+        if (!ReadAll(from.Get(), bytes)) Fail("Cannot read", source, errno);
+        head.rewrite(bytes);
+        WriteAll(to.Get(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), target);
+        left -= off_t(bytes.size());
+    }
+    if (!SendAll(to.Get(), from.Get(), left)) Fail("Cannot copy \"" + source + "\" to", target, errno);
     const std::array<timespec, 2> times{{{0, UTIME_OMIT}, sourceStatus.st_mtim}};
     // Read back: a file system with a coarser clock keeps a time of its own.
     if (::futimens(to.Get(), times.data()) != 0 || ::fstat(to.Get(), &targetStatus) != 0)
         Fail("Cannot write", target, errno);
     if (!to.Close()) Fail("Cannot write", target, errno);
-    return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(targetStatus), std::move(head)};
+    return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(targetStatus)};
 }
 
 OpenedStream OpenForReading(const std::string& path)

@@ -127,21 +127,28 @@ bool RenameOver(const std::string& from, const std::string& to)
 }
 
 // Copies what is left to read of from into the end of to.
-// Also gives the source's first headBytes, from the reads the copy makes.
-std::string CopyContent(HANDLE from, HANDLE to, const std::string& source, const std::string& target,
-                        std::size_t headBytes)
+// Fills bytes from the file's position on; throws FileError naming it when it ends before.
+void ReadAll(HANDLE from, std::vector<std::uint8_t>& bytes, const std::string& path)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        DWORD read = 0;
+        if (!::ReadFile(from, bytes.data() + done, DWORD(bytes.size() - done), &read, nullptr))
+            Fail("Cannot read", path);
+        if (read == 0) throw FileError("Cannot read", path, "The file ended before its size");
+        done += read;
+    }
+}
+
+void CopyContent(HANDLE from, HANDLE to, const std::string& source, const std::string& target)
 {
     std::string buffer(std::size_t{1} << 20, '\0');
-    std::string head;
     for (;;) {
         DWORD read = 0;
         if (!::ReadFile(from, buffer.data(), DWORD(buffer.size()), &read, nullptr))
             Fail("Cannot copy \"" + source + "\" to", target);
         if (read == 0) break;
-        head.append(buffer.data(), std::min<std::size_t>(read, headBytes - std::min(headBytes, head.size())));
         WriteAll(reinterpret_cast<FileHandle>(to), std::string_view(buffer.data(), read), target);
     }
-    return head;
 }
 
 // Makes the file opened at path the album's own when other names share it (hard links, such
@@ -160,7 +167,7 @@ void MakeOwn(Handle& file, const std::string& path, DWORD access, BY_HANDLE_FILE
         if ((access & FILE_APPEND_DATA) != 0) {
             const Handle old(OpenToRead(path));
             if (old.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", path);
-            CopyContent(old.Get(), own.Get(), path, path, 0);
+            CopyContent(old.Get(), own.Get(), path, path);
         }
         if (!RenameOver(temporary, path) || !::GetFileInformationByHandle(own.Get(), &info)) Fail("Cannot write", path);
     } catch (const FileError&) {
@@ -271,7 +278,7 @@ bool IsReadOnly(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
-CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, std::size_t headBytes)
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadRewrite& head)
 {
     Handle from(OpenToRead(source));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
@@ -290,10 +297,18 @@ CopiedFile CopyFileReplacing(const std::string& source, const std::string& targe
     MakeOwn(to, target, GENERIC_WRITE, targetInfo);
     if (!::SetEndOfFile(to.Get())) Fail("Cannot write", target);
 
-    auto head = CopyContent(from.Get(), to.Get(), source, target, headBytes);
+    if (head.rewrite) {
+        const auto size = std::uint64_t(sourceInfo.nFileSizeHigh) << 32 | sourceInfo.nFileSizeLow;
+        std::vector<std::uint8_t> bytes(std::size_t(std::min<std::uint64_t>(head.bytes, size)));
+        ReadAll(from.Get(), bytes, source);
+        head.rewrite(bytes);
+        WriteAll(reinterpret_cast<FileHandle>(to.Get()),
+                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), target);
+    }
+    CopyContent(from.Get(), to.Get(), source, target);
     if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
     if (!to.Close()) Fail("Cannot write", target);
-    return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target), std::move(head)};
+    return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target)};
 }
 
 OpenedStream OpenForReading(const std::string& path)

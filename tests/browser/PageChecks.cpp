@@ -110,6 +110,8 @@ void PageChecks::CheckReference(const QString& page, const PageReference& refere
     else if (!AlbumLayout::IsFile(reference.url)) failures_.Add(page, kind + " file is missing", target);
     else if (reference.kind == PageReference::Kind::Image && !reference.loaded)
         failures_.Add(page, "image did not decode", target);
+    else if (reference.kind == PageReference::Kind::Image && reference.alt.value_or("").trimmed().isEmpty())
+        failures_.Add(page, "image has no text in its place (alt)", target);
     else if (reference.kind == PageReference::Kind::StyleSheet && !reference.loaded)
         failures_.Add(page, "style sheet did not load", target);
 }

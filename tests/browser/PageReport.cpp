@@ -75,6 +75,7 @@ std::optional<PageReport> ParsePageReport(const QString& json)
             .url = QUrl(object["url"].toString()),
             .text = object["text"].toString(),
             .loaded = object["loaded"].toBool(),
+            .alt = object["alt"].isString() ? std::optional(object["alt"].toString()) : std::nullopt,
         });
     }
     for (const auto& value : root["linkedImages"].toArray()) {

@@ -14,10 +14,11 @@ struct PageReference {
     enum class Kind { Link, Refresh, Image, StyleSheet, Embed };
 
     Kind kind = Kind::Link;
-    QString raw;          // the attribute text as written in the page
-    QUrl url;             // what the browser made of it against the page's address
-    QString text;         // link text, for links
-    bool loaded = false;  // images: decoded; style sheets: parsed
+    QString raw;                 // the attribute text as written in the page
+    QUrl url;                    // what the browser made of it against the page's address
+    QString text;                // link text, for links
+    bool loaded = false;         // images: decoded; style sheets: parsed
+    std::optional<QString> alt;  // images: the text that stands for it, when it has one
 };
 
 // An image inside a link, as each cell of a thumbnail page holds one.

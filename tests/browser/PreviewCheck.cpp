@@ -60,6 +60,8 @@ void CheckImages(const PageReport& report, FailureLog& failures)
     for (const auto* image : report.ReferencesOf(PageReference::Kind::Image)) {
         shown << image->raw;
         if (!image->loaded) failures.Add(kPage, "image did not load", image->raw);
+        if (image->alt.value_or("").trimmed().isEmpty())
+            failures.Add(kPage, "image has no text in its place (alt)", image->raw);
     }
     QSet<QString> expected;
     for (const auto image : pictavelo::kDesignPreviewImages) expected << FromCore(image);

@@ -37,7 +37,7 @@
     });
     document.querySelectorAll("img").forEach(function (image) {
       found.push(reference("image", image.getAttribute("src") || "",
-                           { loaded: image.complete && image.naturalWidth > 0 }));
+                           { loaded: image.complete && image.naturalWidth > 0, alt: image.getAttribute("alt") }));
     });
     document.querySelectorAll('link[rel~="stylesheet" i]').forEach(function (sheet) {
       found.push(reference("stylesheet", sheet.getAttribute("href"), { loaded: sheet.sheet !== null }));

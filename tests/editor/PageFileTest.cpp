@@ -123,5 +123,35 @@ TEST_P(ReadOnlyPageTest, IsLeftAsItIs)
 // Read-only for everyone, and for its owner alone.
 INSTANTIATE_TEST_SUITE_P(Permissions, ReadOnlyPageTest, testing::Values(fs::perms(0444), fs::perms(0466)));
 
+// What another program may do to a page while the editor has it open.
+struct OnDiskCase {
+    const char* name;
+    std::optional<std::string> later;  // the file's content then; nothing when it is gone
+    bool same;
+};
+
+class OnDiskTest : public testing::TestWithParam<OnDiskCase> {};
+
+TEST_P(OnDiskTest, TellsAChangedPageFromAnUnchangedOne)
+{
+    TemporaryFolder folder;
+    const auto page = folder / "0001.htm";
+    test::WriteFile(page, "<html>as opened</html>\r\n");
+    const auto opened = PageFile::ReadOnDisk(page);
+    ASSERT_TRUE(opened.has_value());
+
+    if (GetParam().later) test::WriteFile(page, *GetParam().later);
+    else fs::remove(page);
+
+    EXPECT_EQ(PageFile::ReadOnDisk(page) == opened, GetParam().same);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OnDiskTest,
+                         testing::Values(OnDiskCase{"written_again_alike", "<html>as opened</html>\r\n", true},
+                                         OnDiskCase{"one_letter_changed", "<html>as opemed</html>\r\n", false},
+                                         OnDiskCase{"same_size_otherwise", "<html>AS OPENED</html>\r\n", false},
+                                         OnDiskCase{"emptied", "", false}, OnDiskCase{"removed", std::nullopt, false}),
+                         [](const testing::TestParamInfo<OnDiskCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace pictavelo

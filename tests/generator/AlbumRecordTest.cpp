@@ -156,6 +156,19 @@ TEST(AlbumRecordFileTest, TheRecordIsWrittenAsTheGoldenFileHasItAndReadFromIt)
     EXPECT_EQ(AlbumRecordFile::Read(CoreText(album.Path())), record);
 }
 
+TEST(AlbumRecordFileTest, ASwitchMissingFromAnOlderRecordIsAsItsBuiltInSetting)
+{
+    auto text = ReadFile(test::GoldenPath("album-record.json"));
+    const std::string removeLocation = ",\n      \"RemoveLocation\": false";
+    ASSERT_NE(text.find(removeLocation), std::string::npos);
+    text.erase(text.find(removeLocation), removeLocation.size());
+    TemporaryFolder album;
+    WriteFile(album.Path() / AlbumRecordFile::kName, text);
+    const auto record = AlbumRecordFile::Read(CoreText(album.Path()));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->settings.Design.RemoveLocation, DesignSettings{}.RemoveLocation);
+}
+
 TEST(AlbumRecordFileTest, AFolderWithoutRecordHasNone)
 {
     TemporaryFolder temp;

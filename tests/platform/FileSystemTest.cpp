@@ -120,19 +120,6 @@ TEST(ReplaceFileTest, AFailureLeavesTheOldFileAndNoTemporaryFile)
     }
 }
 
-// The copy hands back the source's first bytes as it reads them; the copy itself is whole.
-TEST(CopyFileReplacingTest, GivesTheSourcesFirstBytesAsAskedFor)
-{
-    TemporaryFolder temp;
-    const std::string content = "0123456789";
-    test::WriteFile(temp.Path() / "source.jpg", content);
-    for (const auto& [asked, head] : std::map<std::size_t, std::string>{{0, ""}, {4, "0123"}, {100, content}}) {
-        const auto copied = FileSystem::CopyFileReplacing(temp / "source.jpg", temp / "copy.jpg", asked);
-        EXPECT_EQ(copied.head, head) << asked;
-        EXPECT_EQ(test::ReadFile(temp.Path() / "copy.jpg"), content) << asked;
-    }
-}
-
 TEST(OpenForReadingTest, ReadsARegularFilesBytesAsTheyAre)
 {
     TemporaryFolder temp;

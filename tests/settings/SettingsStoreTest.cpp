@@ -70,6 +70,7 @@ AlbumSettings ChosenDesign()
     settings.Design.Font = "Serif";
     settings.Design.Thumbnails = false;
     settings.Design.PhotoCaptions = false;
+    settings.Design.RemoveLocation = true;
     return settings;
 }
 
@@ -202,6 +203,7 @@ TEST_F(SettingsStoreTest, AHandWrittenStoreLoadsEachValueIntoTheFieldOfItsName)
     EXPECT_EQ(settings.Design.Font, "Serif");
     EXPECT_FALSE(settings.Design.Thumbnails);
     EXPECT_FALSE(settings.Design.PhotoCaptions);
+    EXPECT_TRUE(settings.Design.RemoveLocation);
     EXPECT_EQ(store.ShowTipsAtStartup(), 0);
 }
 

@@ -28,9 +28,9 @@ void MakePhoto(const QString& path, int width, int height, Qt::GlobalColor colou
 
 }  // namespace
 
-AlbumBench::AlbumBench(const QString& albumFolder, const QStringList& morePhotos)
+AlbumBench::AlbumBench(const QString& albumFolder, const QStringList& morePhotos, QSize beachSize)
 {
-    MakePhoto(Photos() + "/Holiday/Beach.jpg", 2400, 1800, Qt::darkCyan);
+    MakePhoto(Photos() + "/Holiday/Beach.jpg", beachSize.width(), beachSize.height(), Qt::darkCyan);
     MakePhoto(Photos() + "/Holiday/Hills.jpg", 320, 240, Qt::darkGreen);
     for (const auto& name : morePhotos) MakePhoto(Photos() + "/Holiday/" + name + ".jpg", 320, 240, Qt::darkYellow);
     photoTree = TestFiles::FilesUnder(Photos());

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,12 +11,13 @@
 
 namespace pictavelo::test {
 
-// A photo tree of one section, "Holiday", with a photo larger than any screen (Beach), a
-// small one (Hills) and small ones of the names given, and its album made by the core's
-// Create Album in a folder of the given name beside the tree.
+// A photo tree of one section, "Holiday", with a photo larger than any screen (Beach, of the
+// size given), a small one (Hills) and small ones of the names given, and its album made by
+// the core's Create Album in a folder of the given name beside the tree.
 class AlbumBench {
 public:
-    explicit AlbumBench(const QString& albumFolder = "album", const QStringList& morePhotos = {});
+    explicit AlbumBench(const QString& albumFolder = "album", const QStringList& morePhotos = {},
+                        QSize beachSize = {2400, 1800});
 
     QString Photos() const;
     QString Page(const QString& relative) const;

@@ -21,6 +21,12 @@ bool ScriptedMessages::AskYesNo(const Message& question)
     return answer;
 }
 
+bool ScriptedMessages::AskYesNoDefaultNo(const Message& question)
+{
+    if (answers_.empty()) answers_.push_back(false);
+    return AskYesNo(question);
+}
+
 Answer ScriptedMessages::AskYesNoCancel(const Message& question)
 {
     questions_.push_back(question);

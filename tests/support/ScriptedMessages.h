@@ -16,6 +16,8 @@ public:
     void Show(const Message& message) override;
     bool AskYesNo(const Message& question) override;
     pictavelo::Answer AskYesNoCancel(const Message& question) override;
+    // Takes the answers queued with Answer as AskYesNo does, but No when none is queued.
+    bool AskYesNoDefaultNo(const Message& question) override;
     // Records the message as shown and its buttons as offered.
     std::size_t Choose(const Message& message, const std::vector<std::string>& buttons) override;
 

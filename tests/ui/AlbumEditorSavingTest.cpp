@@ -3,6 +3,7 @@
 // in the test by the core's Create Album; every wait ends as soon as what it waits for has
 // happened.
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -41,6 +42,17 @@ std::optional<int> PhotoWidth(BrowserPage& page)
         page.runJavaScript("document.getElementById('photo').width",
                            [then](const QVariant& value) { then(value.toInt()); });
     });
+}
+
+// Waits until the page shows the photo at another width than the one given.
+bool WaitForPhotoWidthOtherThan(BrowserPage& page, std::optional<int> width)
+{
+    QDeadlineTimer patience(EventLoop::kPatience);
+    while (!patience.hasExpired()) {
+        const auto now = PhotoWidth(page);
+        if (now && now != width) return true;
+    }
+    return false;
 }
 
 // Loads a saved page into a browser of its own, as it is opened again later.
@@ -138,12 +150,26 @@ private slots:
         QVERIFY(TestFiles::Read(album.Page("Pages/Beach$H.htm")).contains("slideshowpage"));
     }
 
+    void theSavedPagesAreByteForByteTheirGoldenFiles_data()
+    {
+        // The editor's view fits the photo to itself; the saved pages must not keep that.
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("maximised") << QSize();
+        QTest::newRow("resized") << QSize(460, 380);
+    }
     void theSavedPagesAreByteForByteTheirGoldenFiles()
     {
+        QFETCH(QSize, window);
         AlbumBench album;
         EditorBench bench;
         QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
         QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        if (window.isValid()) {
+            const auto fitted = PhotoWidth(bench.Shown());
+            bench.editor->showNormal();
+            bench.editor->resize(window);
+            QVERIFY(WaitForPhotoWidthOtherThan(bench.Shown(), fitted));
+        }
         // Blanks that the page collapses where it shows the text, markup, line breaks and
         // characters beyond ASCII and beyond the first 65536. The twin takes the caption as the
         // photo page shows it and the title as it was typed.
@@ -256,16 +282,129 @@ private slots:
         QCOMPARE(InnerText(bench.Shown(), "caption"), Text("Not for this page"));
     }
 
-    void theSavedPageKeepsThePhotoAsTheFileHadIt()
+    void aPageChangedOnDiskIsSavedOverOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<QString>("changed");  // by another program after the editor opened the page
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("photo page, kept") << "Pages/Beach.htm" << false;
+        QTest::newRow("photo page, saved over") << "Pages/Beach.htm" << true;
+        QTest::newRow("twin, kept") << "Pages/Beach$H.htm" << false;
+        QTest::newRow("twin, saved over") << "Pages/Beach$H.htm" << true;
+    }
+    void aPageChangedOnDiskIsSavedOverOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(QString, changed);
+        QFETCH(bool, overwrite);
+        AlbumBench album;
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        QVERIFY(bench.SetCaption("Mine"));
+        const QByteArray theirs = "<html><body>Written by another program</body></html>\r\n";
+        if (!changed.isEmpty()) TestFiles::Write(album.Page(changed), theirs);
+        bench.harness.messages.Answer(overwrite);
+
+        const auto saved = bench.Save();
+
+        QVERIFY(bench.harness.messages.Shown().empty());
+        if (changed.isEmpty()) {
+            QCOMPARE(saved, std::optional(true));
+            QVERIFY(bench.harness.messages.Questions().empty());
+            return;
+        }
+        QCOMPARE(bench.harness.messages.Questions().size(), std::size_t(1));
+        const auto question = bench.harness.messages.Questions().front();
+        QVERIFY2(Q(question.text).contains("\r\n" + album.Page(changed) + "\r\n"), question.text.c_str());
+        QCOMPARE(question.icon, MessageIcon::Warning);
+        QCOMPARE(saved, std::optional(overwrite));
+        if (!overwrite) {
+            QCOMPARE(TestFiles::Read(album.Page(changed)), theirs);
+            QCOMPARE(album.Changed(), QStringList({changed}));
+            QVERIFY(bench.editor->HasUnsavedChanges());
+            return;
+        }
+        QVERIFY(TestFiles::Read(album.Page(changed)).contains("Mine"));
+        // What was saved is the editor's own: saving again asks nothing.
+        QVERIFY(bench.SetCaption("Mine again"));
+        QCOMPARE(bench.Save(), std::optional(true));
+        QCOMPARE(bench.harness.messages.Questions().size(), std::size_t(1));
+    }
+
+    void aRequestMadeWhileThePageLoadsWaitsForIt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Caption") << "btnCaption";
+        QTest::newRow("Title") << "btnTitle";
+        QTest::newRow("Save") << "btnSave";
+    }
+    void aRequestMadeWhileThePageLoadsWaitsForIt()
+    {
+        QFETCH(QString, button);
+        AlbumBench album;
+        EditorBench bench;
+        bench.harness.dialogs.AnswerFile(album.Page("Pages/Beach.htm").toStdString());
+        bench.harness.dialogs.AnswerCaption(std::nullopt);
+        bench.harness.dialogs.AnswerInput(std::nullopt);
+        bench.harness.Trigger("mnuFileOpen");
+        bench.editor = bench.harness.Window().findChild<Edit*>();
+        QVERIFY(bench.editor);
+        QSignalSpy saved(bench.editor.data(), &Edit::saveFinished);
+
+        // At once: the page has not even started to load.
+        bench.Press(qPrintable(button));
+
+        // A refusal ("only on a photo page") would come as a message.
+        QVERIFY(EventLoop::RunUntil([&] {
+            return bench.harness.dialogs.Requests().size() == 2 || !saved.isEmpty() ||
+                   !bench.harness.messages.Shown().empty();
+        }));
+        QCOMPARE(bench.harness.messages.ShownTexts(), std::vector<std::string>());
+        if (button == "btnSave") QCOMPARE(saved.front().front().toBool(), true);
+    }
+
+    void aCaptionOfFiveMegabytesIsSavedAndTheEditorAnswersAfterwards()
     {
         AlbumBench album;
         EditorBench bench;
         QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
         QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
-        // The page has fitted the photo to the screen it is shown on: its load event has run
-        // once the page has been taken in.
-        const auto fitted = PhotoWidth(bench.Shown());
-        QVERIFY(fitted && *fitted > 0 && *fitted < 2400);
+        const QString line = "Caf\u00e9 on the beach at dusk,\n";
+        const auto caption = line.repeated(5'000'000 / line.toUtf8().size() + 1) + "the end";
+        QVERIFY(bench.SetCaption(caption));
+
+        QCOMPARE(bench.Save(), std::optional(true));
+
+        for (const auto& page : {QString("Pages/Beach.htm"), QString("Pages/Beach$H.htm")}) {
+            const auto text = TestFiles::Read(album.Page(page));
+            QVERIFY(text.size() > 5'000'000);
+            QVERIFY(text.contains("Caf&#233; on the beach at dusk,<br>the end</span>"));
+        }
+        // The toolbar and the close box still answer.
+        bench.harness.dialogs.AnswerCaption(std::nullopt);
+        bench.Press("btnCaption");
+        QVERIFY(EventLoop::RunUntil([&] { return bench.harness.dialogs.Requests().size() == 3; }));
+        QCOMPARE(Q(bench.harness.dialogs.LastRequest().text), caption);
+        bench.editor->close();
+        QVERIFY(bench.WaitUntilClosed());
+        QVERIFY(bench.harness.messages.Shown().empty());
+    }
+
+    void theSavedPageKeepsThePhotoAsTheFileHadIt()
+    {
+        AlbumBench album;
+        // A browser fits the photo to the screen it is shown on.
+        WebBrowser reader;
+        QVERIFY(LoadInto(reader, album.Page("Pages/Beach.htm")));
+        const auto fittedToScreen = PhotoWidth(reader.Page());
+        QVERIFY(fittedToScreen && *fittedToScreen > 0 && *fittedToScreen < 2400);
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("Pages/Beach.htm")));
+        QVERIFY(bench.WaitForTwin(album.Page("Pages/Beach$H.htm")));
+        // The editor's view has fitted the photo to itself: its load event has run once the
+        // page has been taken in.
+        const auto fittedToView = PhotoWidth(bench.Shown());
+        QVERIFY(fittedToView && *fittedToView > 0 && *fittedToView < 2400);
         QVERIFY(bench.SetCaption("Fitted"));
 
         QCOMPARE(bench.Save(), std::optional(true));
@@ -276,9 +415,8 @@ private slots:
             QVERIFY(!tag.isEmpty());
         }
         // Opened again, the page fits the photo to the screen it is shown on, from the photo's size.
-        WebBrowser reader;
         QVERIFY(LoadInto(reader, album.Page("Pages/Beach.htm")));
-        QCOMPARE(PhotoWidth(reader.Page()), fitted);
+        QCOMPARE(PhotoWidth(reader.Page()), fittedToScreen);
     }
 };
 

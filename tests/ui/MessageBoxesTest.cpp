@@ -1,4 +1,5 @@
-// The program's message boxes: a message with buttons of its own.
+// The program's message boxes: a message with buttons of its own, and a question whose
+// default answer is No.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,6 +52,29 @@ private slots:
         QCOMPARE(chosen, std::size_t(answer));
         QCOMPARE(order, QStringList({"Open", "Show", "Close"}));
         QCOMPARE(defaultButton, "Open");
+    }
+
+    void aQuestionWithNoAsDefaultIsAnsweredYesOnlyByYes_data()
+    {
+        QTest::addColumn<int>("key");  // pressed on the box, or 0 for a click on Yes
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Yes") << 0 << true;
+    }
+    void aQuestionWithNoAsDefaultIsAnsweredYesOnlyByYes()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        // Runs once the box is up, in its own event loop.
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) qFatal("No message box is shown");
+            if (key != 0) QTest::keyClick(box, Qt::Key(key));
+            else box->button(QMessageBox::Yes)->click();
+        });
+
+        QCOMPARE(MessageBoxes().AskYesNoDefaultNo({.text = "Overwrite?"}), answer);
     }
 };
 

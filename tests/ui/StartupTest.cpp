@@ -214,6 +214,7 @@ private slots:
             "txtFont",
             "chkThumbnails",
             "chkPhotoCaptions",
+            "chkRemoveLocation",
             "txtMP3",
             "btnAudioFile",
             "chkLoop",

@@ -84,6 +84,9 @@ void DesignOptions::AddAlbumSwitchesTo(CLI::App& command)
     };
     addSwitch(thumbnails_, "--thumbnails", "Give the thumbnail pages small copies of the photos", "--no-thumbnails",
               "Give the thumbnail pages the photos themselves");
+    addSwitch(photoCaptions_, "--photo-captions",
+              "Start each photo's caption and title as the description and title stored in the photo",
+              "--no-photo-captions", "Start each caption empty and each title as the photo's file name");
     addSwitch(removeLocation_, "--remove-location",
               "Leave the place a photo was taken (its GPS data) out of the album's copy of it", "--keep-location",
               "Copy the photos byte for byte, with the place they were taken");
@@ -92,6 +95,7 @@ void DesignOptions::AddAlbumSwitchesTo(CLI::App& command)
 void DesignOptions::ApplyTo(AlbumSettings& settings) const
 {
     if (thumbnails_) settings.Design.Thumbnails = *thumbnails_;
+    if (photoCaptions_) settings.Design.PhotoCaptions = *photoCaptions_;
     if (removeLocation_) settings.Design.RemoveLocation = *removeLocation_;
     if (background_) settings.Design.BackImage = FullPath(*background_);
     if (!font_.empty()) settings.Design.Font = font_;

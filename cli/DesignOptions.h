@@ -11,12 +11,13 @@
 namespace pictavelo {
 
 // The design options of the command line: background image, seven colours, font style, small
-// thumbnails and the copies' location. Options given replace the stored defaults; the others leave them. An empty
-// --background is given too: it means no background image.
+// thumbnails, captions from photos and the copies' location. Options given replace the stored
+// defaults; the others leave them. An empty --background is given too: it means no background
+// image.
 class DesignOptions {
 public:
     void AddTo(CLI::App& command);
-    // Only albums have thumbnail pages and copies of the photos; the design preview has neither.
+    // Only albums have thumbnail pages, captions and copies of the photos; the design preview has none.
     void AddAlbumSwitchesTo(CLI::App& command);
     void ApplyTo(AlbumSettings& settings) const;
     bool GivesBackground() const { return background_.has_value(); }
@@ -26,6 +27,7 @@ private:
     std::string font_;
     std::array<std::string, 7> colours_;
     std::optional<bool> thumbnails_;
+    std::optional<bool> photoCaptions_;
     std::optional<bool> removeLocation_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "generator/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace pictavelo::TerminalText {
 

@@ -36,6 +36,14 @@ bool IsPathInside(std::string_view path)
     }
 }
 
+// A design switch, on by default, that records written before it lack. It is written only
+// when on, so that such a record reads as it was made: with the switch off.
+bool IsLateSwitch(const StoredSetting& stored)
+{
+    const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
+    return designSwitch != nullptr && *designSwitch == &DesignSettings::PhotoCaptions;
+}
+
 // ---- Writing
 
 RecordJson SettingsJson(const AlbumSettings& settings)
@@ -43,6 +51,7 @@ RecordJson SettingsJson(const AlbumSettings& settings)
     RecordJson design = RecordJson::object();
     for (const auto& stored : kStoredSettings) {
         if (!stored.IsDesignSetting()) continue;
+        if (IsLateSwitch(stored) && !(settings.Design.*std::get<DesignSwitch>(stored.field))) continue;
         auto& value = design[std::string(stored.name)];
         if (std::holds_alternative<BackImageField>(stored.field))
             value = RecordFields::OfText(settings.Design.BackImage);
@@ -97,6 +106,12 @@ void AddPhotoLine(const RecordedPhoto& photo, std::string& text)
         .Text("page", photo.page);
     if (photo.caption) line.Text("caption", *photo.caption);
     if (photo.title) line.Text("title", *photo.title);
+    if (photo.described) {
+        line.Object("described");
+        if (photo.described->caption) line.Text("caption", *photo.described->caption);
+        if (photo.described->title) line.Text("title", *photo.described->title);
+        line.End();
+    }
     line.Object("files");
     const auto& files = photo.files;
     for (const auto& [kind, file] :
@@ -143,10 +158,14 @@ AlbumSettings ReadSettings(const RecordValue& value)
     for (const auto& stored : kStoredSettings) {
         if (!stored.IsDesignSetting()) continue;
         // A switch added to the design later is missing from an older album's record, which
-        // was made as the switch's built-in setting makes it.
+        // was made as the switch's built-in setting makes it, or, for one that was on by
+        // default from the start, as the switch off made it.
         const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
         const auto found = designSwitch ? design.Optional(stored.name) : design.Required(stored.name);
-        if (!found) continue;
+        if (!found) {
+            if (IsLateSwitch(stored)) settings.Design.** designSwitch = false;
+            continue;
+        }
         const auto& member = *found;
         if (std::holds_alternative<BackImageField>(stored.field)) settings.Design.BackImage = member.Text();
         else if (std::holds_alternative<FontStyleField>(stored.field)) settings.Design.Font = member.Text();
@@ -217,6 +236,13 @@ RecordedPhoto ReadPhoto(const RecordValue& value)
     photo.page = members.Required("page").PlainName();
     if (const auto caption = members.Optional("caption")) photo.caption = caption->Text();
     if (const auto title = members.Optional("title")) photo.title = title->Text();
+    if (const auto described = members.Optional("described")) {
+        auto texts = described->Members();
+        photo.described.emplace();
+        if (const auto caption = texts.Optional("caption")) photo.described->caption = caption->Text();
+        if (const auto title = texts.Optional("title")) photo.described->title = title->Text();
+        texts.NoOthers();
+    }
     photo.files = ReadPhotoFiles(members.Required("files"));
     members.NoOthers();
     return photo;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "imaging/PhotoDescription.h"
 #include "platform/FileSystem.h"
 #include "settings/AlbumSettings.h"
 
@@ -38,8 +39,8 @@ struct RecordedPhotoFiles {
     bool operator==(const RecordedPhotoFiles&) const = default;
 };
 
-// A photo of the album: where it came from, what the album made of it, and what the user
-// set in the editor.
+// A photo of the album: where it came from, what the album made of it, what the user set in
+// the editor and what the photo's metadata says.
 struct RecordedPhoto {
     std::string source;                    // its path in the photo tree, inside the photos folder, "/" between names
     FileSystem::PhotoStamp stamp{};        // of the photo when it was copied
@@ -47,6 +48,8 @@ struct RecordedPhoto {
     std::string page{};                    // its photo page's name in Pages; the slide-show twin follows
     std::optional<std::string> caption{};  // as saved in the editor
     std::optional<std::string> title{};    // as saved in the editor
+    // What the photo says of itself, as read when it was copied; nothing when it was not read.
+    std::optional<PhotoDescription> described{};
     RecordedPhotoFiles files{};
 
     bool operator==(const RecordedPhoto&) const = default;

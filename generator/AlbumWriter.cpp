@@ -191,6 +191,8 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
                                   .page = std::move(page),
                                   .caption = before ? before->caption : std::nullopt,
                                   .title = before ? before->title : std::nullopt,
+                                  // Read again with the photo: it may say something else now.
+                                  .described = copyCurrent_.back() ? before->described : std::nullopt,
                                   .files = files});
         recordAsBefore_ = recordAsBefore_ && photo.sequence < earlier_->photos.size() &&
                           earlier_->photos[photo.sequence] == record_.photos.back();
@@ -276,21 +278,35 @@ void AlbumWriter::RecordNeighbours(PhotoTreeWalk& walk)
 
 void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
 {
-    const auto meet = [this](const WalkedPhoto& walked) {
-        const auto photo = PhotoOf(walked.sequence);
+    // A photo's pages may show what the photo says of itself, which is read as it is copied:
+    // they are written once its copy is made, while the next photo's is.
+    std::optional<std::size_t> copied;
+    const auto writePagesOfCopied = [this, &copied] {
+        if (!copied) return;
+        photoPages_.Write(PhotoOf(*copied), sections_.NeighboursOf(*copied), record_.photos[*copied].files);
+        copied.reset();
+    };
+    const auto meet = [&](const WalkedPhoto& walked) {
+        auto& recorded = record_.photos[walked.sequence];
         thumbnailMade_.push_back(thumbnails_ && thumbnails_->Made(walked.sequence));
-        if (copyCurrent_[walked.sequence]) copies_.Keep();
-        else copies_.Copy(walked.path, PathText::Join(photosFolder_, photo.name), record_.photos[walked.sequence]);
-        photoPages_.Write(photo, sections_.NeighboursOf(walked.sequence), record_.photos[walked.sequence].files);
+        const bool describe = settings_.Design.PhotoCaptions && !recorded.described;
+        // What an unchanged photo says, read now, is to be kept in the record too.
+        recordAsBefore_ = recordAsBefore_ && !describe;
+        if (copyCurrent_[walked.sequence]) copies_.Keep(walked.path, recorded, describe);
+        else copies_.Copy(walked.path, PathText::Join(photosFolder_, recorded.name), recorded, describe);
+        writePagesOfCopied();
+        copied = walked.sequence;
     };
     try {
         walk.Walk(kCopiesAndPages, meet);
     } catch (const RunCancelled&) {
-        // The photo at hand is finished, its copy with it.
+        // The photo at hand is finished, its copy and its pages with it.
         copies_.Finish();
+        writePagesOfCopied();
         throw;
     }
     copies_.Finish();
+    writePagesOfCopied();
 }
 
 void AlbumWriter::WriteSectionPages()
@@ -389,11 +405,15 @@ AlbumPhoto AlbumWriter::PhotoOf(std::size_t sequence) const
     const auto& recorded = record_.photos[sequence];
     // The photo's file name ends its source.
     const auto fileName = recorded.source.substr(recorded.source.rfind('/') + 1);
+    // What the editor set comes first, then what the photo says, then the file name.
+    const auto* described = settings_.Design.PhotoCaptions && recorded.described ? &*recorded.described : nullptr;
+    const auto title = recorded.title ? recorded.title : described ? described->title : std::nullopt;
+    const auto caption = recorded.caption ? recorded.caption : described ? described->caption : std::nullopt;
     return {.section = sections_.SectionOf(place),
             .number = place.number,
             .name = recorded.name,
-            .title = recorded.title.value_or(ShownTitle(PhotoTitleFromFileName(fileName))),
-            .caption = recorded.caption.value_or(std::string())};
+            .title = title.value_or(ShownTitle(PhotoTitleFromFileName(fileName))),
+            .caption = caption.value_or(std::string())};
 }
 
 }  // namespace pictavelo

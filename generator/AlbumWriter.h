@@ -59,7 +59,8 @@ private:
     void QueueThumbnails(PhotoTreeWalk& walk);
     // Records every photo's page, so that each photo's neighbours are known.
     void RecordNeighbours(PhotoTreeWalk& walk);
-    // Copies each photo while its pages are written, and learns whether it has its thumbnail.
+    // Copies each photo while the previous one's pages are written, and learns whether it has
+    // its thumbnail.
     void CopyPhotosAndWritePages(PhotoTreeWalk& walk);
     // Each section's list page and thumbnail page, whole.
     void WriteSectionPages();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "generator/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace pictavelo::HtmlEncoding {
 

@@ -1,6 +1,6 @@
 #include "generator/RecordFields.h"
 
-#include "generator/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace pictavelo::RecordFields {
 
@@ -10,15 +10,7 @@ constexpr std::string_view kHexDigits = "0123456789abcdef";
 
 }  // namespace
 
-bool IsUtf8(std::string_view text)
-{
-    for (std::size_t at = 0; at < text.size();) {
-        const auto character = Utf8::First(text.substr(at));
-        if (!character.valid) return false;
-        at += character.length;
-    }
-    return true;
-}
+bool IsUtf8(std::string_view text) { return Utf8::IsValid(text); }
 
 namespace {
 

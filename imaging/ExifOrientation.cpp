@@ -1,29 +1,37 @@
 #include "imaging/ExifOrientation.h"
 
-#include <memory>
+#include <exiv2/exiv2.hpp>
 
-#include <libexif/exif-data.h>
+#include <algorithm>
+#include <exception>
+#include <iterator>
+
+#include "imaging/Exiv2Library.h"
 
 namespace pictavelo::ExifOrientation {
 
 namespace {
 
-struct ExifDataRelease {
-    void operator()(ExifData* data) const { exif_data_unref(data); }
-};
+// What the APP1 marker holds before the TIFF structure.
+constexpr std::uint8_t kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
 
 }  // namespace
 
 Orientation FromExif(const std::vector<std::uint8_t>& exif)
 {
-    if (exif.empty()) return Orientation();
-    const std::unique_ptr<ExifData, ExifDataRelease> data(exif_data_new_from_data(exif.data(), unsigned(exif.size())));
-    if (!data) return Orientation();
-    // The main image's directory: IFD 1 describes the embedded preview, not the photo.
-    const ExifEntry* entry = exif_content_get_entry(data->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
-    if (entry == nullptr || entry->format != EXIF_FORMAT_SHORT || entry->components < 1 || entry->size < 2)
+    if (exif.size() <= sizeof kExifHeader || !std::equal(std::begin(kExifHeader), std::end(kExifHeader), exif.begin()))
         return Orientation();
-    return Orientation(exif_get_short(entry->data, exif_data_get_byte_order(data.get())));
+    try {
+        Exiv2Library::Prepare();
+        Exiv2::ExifData data;
+        Exiv2::ExifParser::decode(data, exif.data() + sizeof kExifHeader, long(exif.size() - sizeof kExifHeader));
+        // The main image's directory: IFD 1 describes the embedded preview, not the photo.
+        const auto entry = data.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (entry == data.end() || entry->typeId() != Exiv2::unsignedShort || entry->count() < 1) return Orientation();
+        return Orientation(int(entry->toLong(0)));
+    } catch (const std::exception&) {
+        return Orientation();
+    }
 }
 
 }  // namespace pictavelo::ExifOrientation

@@ -21,6 +21,8 @@ struct DesignSettings {
     std::string Font;  // "Sans-serif", "Serif", or empty while nothing is selected
     // Thumbnail pages show small copies of the photos made for them instead of the photos.
     bool Thumbnails = true;
+    // A photo's caption and title start as the description and title stored in the photo.
+    bool PhotoCaptions = true;
     // The album's copies of the photos leave out the place they were taken (their GPS data).
     bool RemoveLocation = false;
 

@@ -51,7 +51,7 @@ struct StoredSetting {
     bool IsDesignSetting() const { return !std::holds_alternative<ShowTipsAtStartupField>(field); }
 };
 
-inline constexpr std::array<StoredSetting, 12> kStoredSettings = {{
+inline constexpr std::array<StoredSetting, 13> kStoredSettings = {{
     {"BackImage", kRegSz, BackImageField{}},
     {"BackColour", kRegDword, &DesignSettings::BackColour},
     {"TitleForeground", kRegDword, &DesignSettings::TitleForeground},
@@ -62,6 +62,7 @@ inline constexpr std::array<StoredSetting, 12> kStoredSettings = {{
     {"ContentBackground", kRegDword, &DesignSettings::ContentBackground},
     {"Font", kRegSz, FontStyleField{}},
     {"Thumbnails", kRegDword, &DesignSettings::Thumbnails},
+    {"PhotoCaptions", kRegDword, &DesignSettings::PhotoCaptions},
     {"RemoveLocation", kRegDword, &DesignSettings::RemoveLocation},
     {"Tips", kRegDword, ShowTipsAtStartupField{}},
 }};

@@ -124,10 +124,14 @@ struct SwitchRow {
     bool DesignSettings::*value;
 };
 
-constexpr std::array<SwitchRow, 2> kSwitchRows = {{
+constexpr std::array<SwitchRow, 3> kSwitchRows = {{
     {"chkThumbnails", "Small thumbnails",
      "Tick to give the thumbnail pages small copies of the photos, so that they load fast.",
      &DesignSettings::Thumbnails},
+    {"chkPhotoCaptions", "Captions from photos",
+     "Tick to start each photo's caption and title as the description and title stored in the photo "
+     "(a caption or title set in the editor stays).",
+     &DesignSettings::PhotoCaptions},
     {"chkRemoveLocation", "Remove location from copied photos",
      "Tick to leave out of the album's copies of the photos the place they were taken (their GPS data); "
      "the photos themselves are not changed.",

@@ -61,6 +61,7 @@ AlbumRecord FullRecord()
                              "\xFF.htm",
                              std::nullopt,
                              std::nullopt,
+                             PhotoDescription{},
                              {.copy = RecordedFile{.pending = true}}});
     record.photos.push_back({"東京/夜景 1.jpg",
                              {UINTMAX_MAX, INT64_MIN, INT64_MAX, UINT64_MAX, UINT64_MAX},
@@ -68,6 +69,7 @@ AlbumRecord FullRecord()
                              "夜景 1.htm",
                              "Fish <&> chips 🐟\r\nsecond line",
                              "Caf\xE9 at night",
+                             PhotoDescription{.caption = "Boats <&> \xF0\x9F\x90\x9F", .title = "Caf\xE9"},
                              {.copy = RecordedFile{{UINTMAX_MAX, INT64_MIN}, std::nullopt, false},
                               .thumbnail = RecordedFile{{3, 4}, std::nullopt, false},
                               .photoPage = RecordedFile{{5, 6}, 0xFFFFFFFFFFFFFFFF, false},
@@ -128,6 +130,9 @@ TEST(AlbumRecordFileTest, TheRecordIsWrittenAsTheGoldenFileHasItAndReadFromIt)
     record.settings.SetAlbumPath("/albums/summer/album.htm");
     record.settings.Design.Font = "Sans-serif";
     record.settings.Design.Thumbnails = false;
+    // The form from before captions could come from the photos: it reads as that switch off,
+    // and with it off a record is written the same.
+    record.settings.Design.PhotoCaptions = false;
     record.stampedAt = 1'700'000'000'000'000'000;
     record.files["album.htm"] = {{2048, 1'699'999'999'000'000'000}, 0x0123456789ABCDEF, false};
     record.files["Pages/Beach.htm"] = {{1024, 1'699'999'999'500'000'000}, std::nullopt, true};
@@ -137,6 +142,7 @@ TEST(AlbumRecordFileTest, TheRecordIsWrittenAsTheGoldenFileHasItAndReadFromIt)
                              "Caf\xE9.htm",
                              "Sun & sea\r\n<3",
                              "Beach café",
+                             std::nullopt,
                              {.copy = RecordedFile{{300, 10}, std::nullopt, false},
                               .photoPage = RecordedFile{{2000, 14}, 0x00000000000000AB, false},
                               .slideShowPage = RecordedFile{{2100, 15}, std::nullopt, true}}});

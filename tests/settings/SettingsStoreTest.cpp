@@ -69,6 +69,7 @@ AlbumSettings ChosenDesign()
     settings.Design.ContentBackground = MakeColourNumber(19, 20, 21);
     settings.Design.Font = "Serif";
     settings.Design.Thumbnails = false;
+    settings.Design.PhotoCaptions = false;
     settings.Design.RemoveLocation = true;
     return settings;
 }
@@ -201,6 +202,7 @@ TEST_F(SettingsStoreTest, AHandWrittenStoreLoadsEachValueIntoTheFieldOfItsName)
     EXPECT_EQ(settings.Design.ContentBackground, MakeColourNumber(19, 20, 21));
     EXPECT_EQ(settings.Design.Font, "Serif");
     EXPECT_FALSE(settings.Design.Thumbnails);
+    EXPECT_FALSE(settings.Design.PhotoCaptions);
     EXPECT_TRUE(settings.Design.RemoveLocation);
     EXPECT_EQ(store.ShowTipsAtStartup(), 0);
 }
@@ -215,18 +217,28 @@ TEST_F(SettingsStoreTest, SavingWritesEachFieldUnderItsOwnName)
     EXPECT_EQ(ReadFile(registry.FilePath()), ReadFile(kEveryValueDistinct));
 }
 
-TEST_F(SettingsStoreTest, SmallThumbnailsAreOnUntilTheStoreSaysOff)
+class SettingsStoreSwitchTest : public SettingsStoreTest, public testing::WithParamInterface<DesignSwitch> {};
+
+TEST_P(SettingsStoreSwitchTest, IsOnUntilTheStoreSaysOff)
 {
+    const auto designSwitch = GetParam();
     AlbumSettings firstStart;
     store.LoadDefaultSettings(firstStart);
-    EXPECT_TRUE(firstStart.Design.Thumbnails);
+    EXPECT_TRUE(firstStart.Design.*designSwitch);
 
-    firstStart.Design.Thumbnails = false;
+    firstStart.Design.*designSwitch = false;
     ASSERT_TRUE(store.SaveCurrentSettingsAsDefault(firstStart));
     AlbumSettings nextStart;
     SettingsStore(registry, messages).LoadDefaultSettings(nextStart);
-    EXPECT_FALSE(nextStart.Design.Thumbnails);
+    EXPECT_FALSE(nextStart.Design.*designSwitch);
 }
+
+INSTANTIATE_TEST_SUITE_P(Switches, SettingsStoreSwitchTest,
+                         testing::Values(&DesignSettings::Thumbnails, &DesignSettings::PhotoCaptions),
+                         [](const auto& info) {
+                             return std::string(info.param == &DesignSettings::Thumbnails ? "SmallThumbnails"
+                                                                                          : "CaptionsFromPhotos");
+                         });
 
 class SettingsStoreMissingValueTest : public SettingsStoreTest, public testing::WithParamInterface<StoredSetting> {};
 

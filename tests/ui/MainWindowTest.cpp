@@ -458,6 +458,7 @@ private slots:
         harness.Click("btnBackColour");
         harness.Find<QComboBox>("txtFont")->setCurrentText("Serif");
         harness.Find<QCheckBox>("chkThumbnails")->click();
+        harness.Find<QCheckBox>("chkPhotoCaptions")->click();
         const auto readStored = [&] {
             AlbumSettings stored;
             ScriptedMessages messages;
@@ -469,11 +470,13 @@ private slots:
         QCOMPARE(readStored().BackColour, MakeColourNumber(10, 20, 30));
         QCOMPARE(Q(readStored().Font), "Serif");
         QVERIFY(!readStored().Thumbnails);
+        QVERIFY(!readStored().PhotoCaptions);
 
         harness.Trigger("mnuRestore");
         QCOMPARE(harness.Find<ColourBox>("txtBackColour")->Colour(), MakeColourNumber(255, 255, 255));
         QCOMPARE(harness.Find<QComboBox>("txtFont")->currentText(), "Sans-serif");
         QVERIFY(harness.Find<QCheckBox>("chkThumbnails")->isChecked());
+        QVERIFY(harness.Find<QCheckBox>("chkPhotoCaptions")->isChecked());
         DesignSettings builtIn;
         builtIn.Font = "Sans-serif";
         QVERIFY(readStored() == builtIn);

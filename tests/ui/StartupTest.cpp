@@ -120,6 +120,7 @@ private slots:
         saved.Design.LinkColour = MakeColourNumber(0, 160, 0);
         saved.Design.Font = "Serif";
         saved.Design.Thumbnails = false;
+        saved.Design.PhotoCaptions = false;
         QVERIFY(earlierRun.SaveCurrentSettingsAsDefault(saved));
 
         harness.Window().Start();
@@ -127,6 +128,7 @@ private slots:
         QCOMPARE(harness.Find<ColourBox>("txtLinkColour")->Colour(), MakeColourNumber(0, 160, 0));
         QCOMPARE(harness.Find<QComboBox>("txtFont")->currentText(), "Serif");
         QVERIFY(!harness.Find<QCheckBox>("chkThumbnails")->isChecked());
+        QVERIFY(!harness.Find<QCheckBox>("chkPhotoCaptions")->isChecked());
         QCOMPARE(harness.Find<QLineEdit>("txtBackImage")->text(), "/themes/sky.gif");
         QCOMPARE(Q(harness.Window().Settings().BackImageName()), "sky.gif");
     }
@@ -212,6 +214,7 @@ private slots:
             "btnLinkColour",
             "txtFont",
             "chkThumbnails",
+            "chkPhotoCaptions",
             "chkRemoveLocation",
             "txtMP3",
             "btnAudioFile",

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace pictavelo {
 namespace {
@@ -37,6 +37,26 @@ TEST_P(Utf8Decoding, GivesTheCharactersAndOneReplacementPerInvalidSequence)
 }
 
 constexpr char32_t kBad = Utf8::kReplacementCharacter;
+
+TEST_P(Utf8Decoding, IsValidWithoutReplacementsAndThenAppendsBackToItsBytes)
+{
+    const auto& characters = GetParam().characters;
+    const bool valid = std::ranges::find(characters, kBad) == characters.end();
+    EXPECT_EQ(Utf8::IsValid(GetParam().bytes), valid);
+    if (!valid) return;
+    std::string text;
+    for (const auto character : characters) Utf8::Append(character, text);
+    EXPECT_EQ(text, GetParam().bytes);
+}
+
+TEST(Utf8Appending, ASurrogateOrACodePointBeyondUnicodeAppendsAsTheReplacementCharacter)
+{
+    for (const char32_t none : {char32_t(0xD800), char32_t(0xDFFF), char32_t(0x110000)}) {
+        std::string text;
+        Utf8::Append(none, text);
+        EXPECT_EQ(text, "\xEF\xBF\xBD") << std::hex << std::uint32_t(none);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, Utf8Decoding,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // std::string holds UTF-8 in the core, but names from the file system may hold any bytes;
@@ -21,5 +22,11 @@ struct Character {
 // still have become a character, at least one byte, so each invalid stretch counts as
 // one U+FFFD the way browsers count it.
 Character First(std::string_view text);
+
+// Appends the character as UTF-8; a surrogate or a code point above U+10FFFF as U+FFFD.
+void Append(char32_t codePoint, std::string& text);
+
+// Whether the whole text is well-formed UTF-8.
+bool IsValid(std::string_view text);
 
 }  // namespace pictavelo::Utf8

@@ -1,4 +1,4 @@
-#include "generator/Utf8.h"
+#include "platform/Utf8.h"
 
 namespace pictavelo::Utf8 {
 
@@ -50,6 +50,30 @@ Character First(std::string_view text)
         codePoint = (codePoint << 6) | (byte & 0x3F);
     }
     return {codePoint, form.following + 1, true};
+}
+
+void Append(char32_t codePoint, std::string& text)
+{
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = kReplacementCharacter;
+    if (codePoint < 0x80) {
+        text += char(codePoint);
+        return;
+    }
+    // The lead byte's marker and how many continuation bytes follow it.
+    const auto following = codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
+    const unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+    text += char(leads[following] | (codePoint >> (6 * following)));
+    for (int shift = 6 * (following - 1); shift >= 0; shift -= 6) text += char(0x80 | ((codePoint >> shift) & 0x3F));
+}
+
+bool IsValid(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        const auto character = First(text.substr(at));
+        if (!character.valid) return false;
+        at += character.length;
+    }
+    return true;
 }
 
 }  // namespace pictavelo::Utf8

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a JPEG photo's metadata markers hold, read before its image data and without the
+// metadata library's own file handling, which costs more than the reading itself.
+namespace pictavelo::JpegHead {
+
+// The photo's start marker, its APP1 (EXIF, XMP), APP13 (IPTC) and COM markers, whole and in
+// their order, and a start-of-scan marker to end them: a JPEG stream for the metadata library
+// to read. Nothing when the photo holds none of them, is no JPEG or can't be read. start holds
+// the photo's first bytes when the caller has them (read as the photo was copied): the file is
+// read only for the markers that lie beyond them. The markers kept take at most kMostBytes;
+// those beyond are left out.
+std::optional<std::string> MetadataMarkers(const std::string& path, std::string_view start = {});
+
+inline constexpr std::size_t kMostBytes = std::size_t(16) << 20;
+
+}  // namespace pictavelo::JpegHead

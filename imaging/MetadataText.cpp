@@ -78,7 +78,8 @@ bool LooksBigEndian(std::string_view bytes, bool blockBigEndian)
 std::string Converted(std::string_view bytes, const char* encoding)
 {
     const auto converter = iconv_open("UTF-8", encoding);
-    if (converter == iconv_t(-1)) return {};
+    // iconv_open's failure is the pointer of all ones bits.
+    if (converter == reinterpret_cast<iconv_t>(-1)) return {};  // NOLINT(performance-no-int-to-ptr)
     std::string input(bytes);
     std::string output(bytes.size() * 4 + 4, '\0');
     char* in = input.data();

@@ -158,6 +158,9 @@ TEST(AlbumRecordFileTest, TheRecordIsWrittenAsTheGoldenFileHasItAndReadFromIt)
 
 TEST(AlbumRecordFileTest, ASwitchMissingFromAnOlderRecordIsAsItsBuiltInSetting)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the golden record holds POSIX paths";
+#endif
     auto text = ReadFile(test::GoldenPath("album-record.json"));
     const std::string removeLocation = ",\n      \"RemoveLocation\": false";
     ASSERT_NE(text.find(removeLocation), std::string::npos);

@@ -37,7 +37,7 @@ TEST_P(PhotoLocationTest, TheGpsDirectoryLeavesTheExifBlockAndNoOtherByteChanges
     // The first directory: the GPS entry gone, the one after it moved up, the rest as it was.
     Writer expected(bigEndian);
     expected.Put16(3);
-    const auto entry = [&](int index) {
+    const auto entry = [&](std::size_t index) {
         const auto at = before.begin() + std::ptrdiff_t(tiff + kFirstDirectory + 2 + 12 * index);
         expected.bytes.insert(expected.bytes.end(), at, at + 12);
     };

@@ -429,10 +429,10 @@ TEST_P(LargePhotoTest, GetsItsThumbnailUpright)
 {
     const auto& large = GetParam();
 #ifdef __SANITIZE_THREAD__
-    // ThreadSanitizer follows every byte the library clears for a progressive photo's
-    // coefficients: 100 megapixels take 9 s and 1.6 GB there, in a test of a single thread.
-    if (large.progressive && std::int64_t(large.width) * large.height >= ThumbnailMaker::kMostPixelsAlone)
-        GTEST_SKIP() << "a progressive photo of 100 megapixels is too slow under ThreadSanitizer";
+    // One thread decodes one photo here, so ThreadSanitizer has nothing to watch; it follows
+    // every byte the library clears for a progressive photo's coefficients all the same, which
+    // takes a minute for the table. The pools' tests below run the decoding on many threads.
+    GTEST_SKIP() << "a large photo on a single thread gives ThreadSanitizer nothing to watch";
 #endif
     TestPhoto photo;
     photo.width = large.width;

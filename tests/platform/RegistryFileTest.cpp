@@ -374,6 +374,11 @@ TEST_F(RegistryFileTest, AReadOnlyTargetOfALinkIsNotWritten)
 // time it takes is the benchmark's business (bench/store-benchmark).
 TEST_F(RegistryFileTest, AStoreOfAHundredThousandValuesIsReadAndWrittenWhole)
 {
+#ifdef __SANITIZE_THREAD__
+    // One thread reads and writes the store: nothing for ThreadSanitizer to watch, and its
+    // bookkeeping of every byte makes the large store take most of a minute.
+    GTEST_SKIP() << "a large store on a single thread gives ThreadSanitizer nothing to watch";
+#endif
     constexpr std::uint32_t kValues = 100000;
     Export::Key stored{"HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo", {}};
     for (std::uint32_t value = 0; value < kValues; ++value)

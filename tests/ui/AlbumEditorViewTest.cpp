@@ -162,7 +162,7 @@ private slots:
             QCOMPARE(std::lround(shown->height),
                      std::lround(shown->viewHeight - shown->holderTop) - PhotoFitRule::kPhotoPageAllowance);
         // The caption keeps the room the rule leaves beside the photo, not one word's width.
-        QVERIFY2(shown->captionCellWidth >= PhotoFitRule::kHorizontalAllowance / 2,
+        QVERIFY2(shown->captionCellWidth >= PhotoFitRule::kHorizontalAllowance / 2.0,
                  qPrintable(QString::number(shown->captionCellWidth)));
     }
 };

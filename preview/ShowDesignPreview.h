@@ -19,4 +19,8 @@ namespace pictavelo {
 void ShowDesignPreview(const AlbumSettings& settings, const std::string& programFolder, UserMessages& messages,
                        DialogRunner& dialogRunner, QWidget* owner);
 
+// Removes what previews of programs killed while they showed left in the temporary folder
+// (PreviewLeftovers); for the start of the program.
+void RemoveLeftoverPreviews();
+
 }  // namespace pictavelo

@@ -12,6 +12,7 @@
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemRegistry.h"
+#include "preview/ShowDesignPreview.h"
 #include "settings/SettingsStore.h"
 #include "ui/Main.h"
 #include "ui/MessageBoxes.h"
@@ -54,6 +55,7 @@ void StartWithStoreNotices(Main& window, SystemRegistry& registry)
 // pageToEdit, when not empty, opens in the editor at once, as Open for Edit opens a page.
 int RunWindow(SystemRegistry& registry, const std::string& programFolder, const std::string& pageToEdit)
 {
+    RemoveLeftoverPreviews();
     MessageBoxes messages;
     SettingsStore store(registry, messages);
     QtDialogPlatform dialogs;

@@ -22,6 +22,7 @@
 #include "generator/PageStyle.h"
 #include "preview/DesignPreview.h"
 #include "preview/Preview.h"
+#include "preview/PreviewRecord.h"
 #include "ui/PositionToolbar.h"
 
 namespace pictavelo::test {
@@ -164,7 +165,11 @@ private slots:
 
         QCOMPARE(QFileInfo(seen.folder).path(), temp.path());
         QVERIFY2(QFileInfo(seen.folder).fileName().startsWith("pictavelo-preview-"), qPrintable(seen.folder));
-        QCOMPARE(seen.files, PreviewFiles());
+        // and the record of them, which proves the folder the preview's after a kill
+        auto expected = PreviewFiles();
+        expected << QString::fromLatin1(PreviewRecordFile::kName.data(), qsizetype(PreviewRecordFile::kName.size()));
+        expected.sort();
+        QCOMPARE(seen.files, expected);
         QVERIFY2(seen.html.contains("<p class=\"title\">Album Title</p>"), qPrintable(seen.html));
         // The design as Create Album turns it into page text.
         const auto linkColour = PageStyle::Of(harness.Window().Settings().Design).LinkColour;

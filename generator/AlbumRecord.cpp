@@ -36,14 +36,6 @@ bool IsPathInside(std::string_view path)
     }
 }
 
-// A design switch, on by default, that records written before it lack. It is written only
-// when on, so that such a record reads as it was made: with the switch off.
-bool IsLateSwitch(const StoredSetting& stored)
-{
-    const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
-    return designSwitch != nullptr && *designSwitch == &DesignSettings::PhotoCaptions;
-}
-
 // ---- Writing
 
 RecordJson SettingsJson(const AlbumSettings& settings)
@@ -51,7 +43,6 @@ RecordJson SettingsJson(const AlbumSettings& settings)
     RecordJson design = RecordJson::object();
     for (const auto& stored : kStoredSettings) {
         if (!stored.IsDesignSetting()) continue;
-        if (IsLateSwitch(stored) && !(settings.Design.*std::get<DesignSwitch>(stored.field))) continue;
         auto& value = design[std::string(stored.name)];
         if (std::holds_alternative<BackImageField>(stored.field))
             value = RecordFields::OfText(settings.Design.BackImage);
@@ -157,13 +148,12 @@ AlbumSettings ReadSettings(const RecordValue& value)
     auto design = designValue.Members();
     for (const auto& stored : kStoredSettings) {
         if (!stored.IsDesignSetting()) continue;
-        // A switch added to the design later is missing from an older album's record, which
-        // was made as the switch's built-in setting makes it, or, for one that was on by
-        // default from the start, as the switch off made it.
+        // A switch added to the design later is missing from an older album's record: that
+        // album was made before the switch could do anything, as the switch off makes it.
         const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
         const auto found = designSwitch ? design.Optional(stored.name) : design.Required(stored.name);
         if (!found) {
-            if (IsLateSwitch(stored)) settings.Design.** designSwitch = false;
+            settings.Design.** designSwitch = false;
             continue;
         }
         const auto& member = *found;

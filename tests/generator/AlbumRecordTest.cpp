@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -130,9 +131,6 @@ TEST(AlbumRecordFileTest, TheRecordIsWrittenAsTheGoldenFileHasItAndReadFromIt)
     record.settings.SetAlbumPath("/albums/summer/album.htm");
     record.settings.Design.Font = "Sans-serif";
     record.settings.Design.Thumbnails = false;
-    // The form from before captions could come from the photos: it reads as that switch off,
-    // and with it off a record is written the same.
-    record.settings.Design.PhotoCaptions = false;
     record.stampedAt = 1'700'000'000'000'000'000;
     record.files["album.htm"] = {{2048, 1'699'999'999'000'000'000}, 0x0123456789ABCDEF, false};
     record.files["Pages/Beach.htm"] = {{1024, 1'699'999'999'500'000'000}, std::nullopt, true};
@@ -156,20 +154,29 @@ TEST(AlbumRecordFileTest, TheRecordIsWrittenAsTheGoldenFileHasItAndReadFromIt)
     EXPECT_EQ(AlbumRecordFile::Read(CoreText(album.Path())), record);
 }
 
-TEST(AlbumRecordFileTest, ASwitchMissingFromAnOlderRecordIsAsItsBuiltInSetting)
+// An album made before a switch existed was made as the switch off makes it.
+TEST(AlbumRecordFileTest, ASwitchMissingFromAnOlderRecordReadsAsOff)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "the golden record holds POSIX paths";
-#endif
-    auto text = ReadFile(test::GoldenPath("album-record.json"));
-    const std::string removeLocation = ",\n      \"RemoveLocation\": false";
-    ASSERT_NE(text.find(removeLocation), std::string::npos);
-    text.erase(text.find(removeLocation), removeLocation.size());
-    TemporaryFolder album;
-    WriteFile(album.Path() / AlbumRecordFile::kName, text);
-    const auto record = AlbumRecordFile::Read(CoreText(album.Path()));
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->settings.Design.RemoveLocation, DesignSettings{}.RemoveLocation);
+    for (const auto& [name, field] : {std::pair{"Thumbnails", &DesignSettings::Thumbnails},
+                                      std::pair{"PhotoCaptions", &DesignSettings::PhotoCaptions},
+                                      std::pair{"RemoveLocation", &DesignSettings::RemoveLocation}}) {
+        SCOPED_TRACE(name);
+        AlbumRecord record;
+        record.settings.SetAlbumPath(CoreText(fs::current_path() / "album.htm"));
+        record.settings.Design.Thumbnails = record.settings.Design.PhotoCaptions =
+            record.settings.Design.RemoveLocation = true;
+        TemporaryFolder album;
+        AlbumRecordFile::Write(CoreText(album.Path()), record);
+        auto json = nlohmann::json::parse(ReadFile(album.Path() / AlbumRecordFile::kName));
+        ASSERT_EQ(json["settings"]["Design"].erase(name), 1U);
+        WriteFile(album.Path() / AlbumRecordFile::kName, json.dump(2));
+
+        const auto read = AlbumRecordFile::Read(CoreText(album.Path()));
+        ASSERT_TRUE(read);
+        EXPECT_FALSE(read->settings.Design.*field);
+        record.settings.Design.*field = false;
+        EXPECT_EQ(read->settings, record.settings);
+    }
 }
 
 TEST(AlbumRecordFileTest, AFolderWithoutRecordHasNone)

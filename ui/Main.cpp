@@ -246,17 +246,18 @@ QWidget* Main::BuildProgressRow(QWidget* parent)
     return row;
 }
 
-void Main::Start()
+void Main::Start(const std::string& pageToEdit)
 {
     services_.store.LoadDefaultSettings(settings_);
     form_->ShowSettings();
     // Placed first, so that the tip of the day stands centred over where the window will be.
     adjustSize();
     move(screen()->availableGeometry().center() - rect().center());
-    if (services_.store.ShowTipsAtStartup() == 1) ShowTipOfTheDay();
+    if (pageToEdit.empty() && services_.store.ShowTipsAtStartup() == 1) ShowTipOfTheDay();
     // Where the user types first.
     form_->FieldWidget(InputField::AlbumTitle)->setFocus();
     show();
+    if (!pageToEdit.empty()) OpenForEdit(pageToEdit);
 }
 
 void Main::ShowStatus(const std::string& notice) { statusBar()->showMessage(QString::fromStdString(notice)); }

@@ -55,8 +55,9 @@ public:
     ~Main() override;
 
     // Loads the stored design settings, shows the tip of the day when the store asks for it,
-    // and only then the window, centred on the screen.
-    void Start();
+    // and only then the window, centred on the screen. With a page to edit, the page opens in
+    // the editor at once, as Open for Edit opens it, and no tip stands in its way.
+    void Start(const std::string& pageToEdit = {});
 
     // A notice that needs no answer (a damaged settings file kept aside), in the status bar,
     // which the window only has once there is something to say there.
@@ -67,9 +68,6 @@ public:
     // The home page of the album created last, which the Edit command opens.
     const std::string& AlbumToEdit() const { return albumToEdit_; }
     const HtmlHelp& Help() const { return help_; }
-
-    // Opens the editor on an album page as Open for Edit does: New follows its closing.
-    void OpenForEdit(const std::string& page);
 
 signals:
     void createAlbumFinished(pictavelo::CreateAlbumResult::Outcome outcome);
@@ -82,6 +80,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Opens the editor on an album page as Open for Edit does: New follows its closing.
+    void OpenForEdit(const std::string& page);
     void BuildMenus();
     void BuildToolbar();
     QWidget* BuildCentralWidget();

@@ -46,10 +46,10 @@ struct HiddenOptions {
 
 // The store's notices go to the window's status bar: they need no answer, and the window
 // is not yet shown when the store reads the file at start-up.
-void StartWithStoreNotices(Main& window, SystemRegistry& registry)
+void StartWithStoreNotices(Main& window, SystemRegistry& registry, const std::string& pageToEdit = {})
 {
     registry.SetNoticeHandler([&window](const std::string& notice) { window.ShowStatus(notice); });
-    window.Start();
+    window.Start(pageToEdit);
 }
 
 // pageToEdit, when not empty, opens in the editor at once, as Open for Edit opens a page.
@@ -62,8 +62,7 @@ int RunWindow(SystemRegistry& registry, const std::string& programFolder, const 
     ModalDialogRunner dialogRunner;
     QtDesktop desktop;
     Main window({store, messages, dialogs, dialogRunner, desktop, programFolder});
-    StartWithStoreNotices(window, registry);
-    if (!pageToEdit.empty()) window.OpenForEdit(pageToEdit);
+    StartWithStoreNotices(window, registry, pageToEdit);
     return QApplication::exec();
 }
 

@@ -60,6 +60,24 @@ private slots:
         QVERIFY(bench.harness.messages.Shown().empty());
     }
 
+    // pictavelo PAGE.htm: the page is what the user asked for, so the tip of the day waits.
+    void aPageGivenAtStartOpensInTheEditorWithoutTheTip()
+    {
+        AlbumBench album;
+        EditorBench bench;
+        QCOMPARE(bench.harness.store.ShowTipsAtStartup(), 1);
+
+        bench.harness.Window().Start(album.Page("Pages/Beach.htm").toStdString());
+
+        bench.editor = bench.harness.Window().findChild<Edit*>();
+        QVERIFY(bench.editor);
+        QVERIFY(bench.WaitForPage(1));
+        QVERIFY(bench.harness.Window().isVisible());
+        QVERIFY(bench.harness.dialogRunner.Ran().empty());
+        bench.Press("btnClose");
+        QVERIFY(bench.WaitUntilClosed());
+    }
+
     void theToolbarHasFourButtonsWithMnemonicsAndCtrlSSaves()
     {
         AlbumBench album;

@@ -2,6 +2,7 @@
 
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
+#include "generator/PhotoFitRule.h"
 
 namespace pictavelo {
 
@@ -13,8 +14,9 @@ void WriteHomePage(const PagePieces& pieces, const std::vector<AlbumSection>& se
     const bool withCover = !coverPhotoName.empty();
     PageText page;
     constexpr auto kHere = Vocabulary::PageLocation::AlbumFolder;
-    pieces.PageHead(
-        page, {.pageType = Vocabulary::PageType::kHome, .location = kHere, .resizeAllowance = withCover ? 160 : 0});
+    pieces.PageHead(page, {.pageType = Vocabulary::PageType::kHome,
+                           .location = kHere,
+                           .resizeAllowance = withCover ? PhotoFitRule::kCoverPageAllowance : 0});
     pieces.TitleRow(page, pieces.SoundOnHomePage(), kHere);
     page.Line(R"(<p class=")", Vocabulary::StyleClass::kSection, R"(">Sections</p>)");
     for (const auto& section : sections) {

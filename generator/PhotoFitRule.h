@@ -15,6 +15,8 @@ namespace pictavelo::PhotoFitRule {
 inline constexpr int kHorizontalAllowance = 150;
 // Room left above and below the photo on a photo page and a slide-show page.
 inline constexpr int kPhotoPageAllowance = 260;
+// Room left above and below the cover photo on the home page, below its list of sections.
+inline constexpr int kCoverPageAllowance = 160;
 
 // Writes the rule as the body of a JavaScript function, which returns early when the photo
 // fits: the photo (the element with the photo's id) is fitted into an area as wide as

@@ -1,6 +1,7 @@
-// The album editor's window and its view of a photo page: the window opens maximised, and
-// the view fits a photo larger than itself by the rule the page's own script applies to the
-// screen, again whenever it is resized, without the fitting reaching the saved page.
+// The album editor's window and its view of a photo page and of the home page: the window
+// opens maximised, and the view fits a photo larger than itself by the rule the page's own
+// script applies to the screen, again whenever it is resized, without the fitting reaching the
+// saved page.
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,7 +35,7 @@ struct ShownPhoto {
     double height = 0;
     double right = 0;
     double bottom = 0;
-    double captionCellWidth = 0;
+    double captionCellWidth = 0;  // 0 on a page without a caption
 };
 
 std::optional<ShownPhoto> Measure(BrowserPage& page)
@@ -43,10 +44,11 @@ std::optional<ShownPhoto> Measure(BrowserPage& page)
         const photo = document.getElementById('photo');
         const box = photo.getBoundingClientRect();
         const view = document.documentElement;
+        const caption = document.getElementById('caption');
         return [innerWidth, innerHeight, view.clientWidth, view.clientHeight,
                 document.getElementById('photoholder').offsetTop,
                 box.width, box.height, box.right, box.bottom,
-                document.getElementById('caption').parentElement.getBoundingClientRect().width];
+                caption === null ? 0 : caption.parentElement.getBoundingClientRect().width];
     })())";
     const auto values = EventLoop::Answer<QVariantList>([&](const auto& then) {
         page.runJavaScript(kMeasure, [then](const QVariant& value) { then(value.toList()); });
@@ -56,17 +58,17 @@ std::optional<ShownPhoto> Measure(BrowserPage& page)
     return ShownPhoto{at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9)};
 }
 
-// Whether the photo of the given size is shown as the rule fits it into the view, and
-// within the view.
-bool FittedToView(const ShownPhoto& shown, QSize photo)
+// Whether the photo of the given size is shown as the rule fits it into the view, with the
+// page's allowance above and below it, and within the view.
+bool FittedToView(const ShownPhoto& shown, QSize photo, int verticalAllowance = PhotoFitRule::kPhotoPageAllowance)
 {
-    using namespace PhotoFitRule;
+    using PhotoFitRule::kHorizontalAllowance;
     const double areaWidth = shown.viewWidth;
     const double areaHeight = shown.viewHeight - shown.holderTop;
     const bool toWidth =
-        (photo.width() + kHorizontalAllowance) / areaWidth >= (photo.height() + kPhotoPageAllowance) / areaHeight;
-    const double width = toWidth ? areaWidth - kHorizontalAllowance
-                                 : (areaHeight - kPhotoPageAllowance) * photo.width() / photo.height();
+        (photo.width() + kHorizontalAllowance) / areaWidth >= (photo.height() + verticalAllowance) / areaHeight;
+    const double width =
+        toWidth ? areaWidth - kHorizontalAllowance : (areaHeight - verticalAllowance) * photo.width() / photo.height();
     // Layout rounds a scaled side to whole pixels.
     const auto near = [](double a, double b) { return std::abs(a - b) <= 1; };
     return near(shown.width, width) && near(shown.height, width * photo.height() / photo.width()) &&
@@ -75,11 +77,13 @@ bool FittedToView(const ShownPhoto& shown, QSize photo)
 
 // Waits until the editor's view, at the size of its browser, shows the photo fitted to it;
 // the last measure taken, fitted or not.
-std::optional<ShownPhoto> WaitUntilFitted(EditorBench& bench, QSize photo)
+std::optional<ShownPhoto> WaitUntilFitted(EditorBench& bench, QSize photo,
+                                          int verticalAllowance = PhotoFitRule::kPhotoPageAllowance)
 {
     const auto* browser = bench.editor->findChild<WebBrowser*>("WebBrowser1");
     const auto fitted = [&](const ShownPhoto& shown) {
-        return QSize(int(shown.viewWidth), int(shown.viewHeight)) == browser->size() && FittedToView(shown, photo);
+        return QSize(int(shown.viewWidth), int(shown.viewHeight)) == browser->size() &&
+               FittedToView(shown, photo, verticalAllowance);
     };
     std::optional<ShownPhoto> shown;
     QDeadlineTimer patience(EventLoop::kPatience);
@@ -164,6 +168,20 @@ private slots:
         // The caption keeps the room the rule leaves beside the photo, not one word's width.
         QVERIFY2(shown->captionCellWidth >= PhotoFitRule::kHorizontalAllowance / 2.0,
                  qPrintable(QString::number(shown->captionCellWidth)));
+    }
+
+    void theCoverPhotoIsFittedToTheViewOnTheHomePage()
+    {
+        AlbumBench album("album", {}, kLargePhoto);
+        album.settings.SetCoverPhoto(album.Photos().toStdString() + "/Holiday/Beach.jpg");
+        QVERIFY(album.CreateAgain());
+        EditorBench bench;
+        QVERIFY(bench.OpenForEdit(album.Page("album.htm")));
+        ResizeWindow(*bench.editor, QSize(700, 640));
+
+        const auto shown = WaitUntilFitted(bench, kLargePhoto, PhotoFitRule::kCoverPageAllowance);
+        QVERIFY2(shown && FittedToView(*shown, kLargePhoto, PhotoFitRule::kCoverPageAllowance),
+                 qPrintable(Described(shown)));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "generator/HtmlEncoding.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "platform/Utf8.h"
@@ -15,9 +16,17 @@ constexpr std::string_view kMarkup = "<>&\"";
 // folder separator and a colon as the end of a scheme ("javascript:", "http:").
 constexpr std::string_view kUrlSpecial = "%#?\\:";
 
-bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+constexpr bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+constexpr bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// For each byte, whether it stands in a page as it is: pages are ASCII, markup is escaped.
+constexpr auto kPlainInText = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = 0; byte < plain.size(); ++byte)
+        plain[byte] = IsAscii(char(byte)) && kMarkup.find(char(byte)) == std::string_view::npos;
+    return plain;
+}();
 
 // URL parsers drop control characters and strip blanks at either end, so those are encoded
 // as well; a blank inside a name works as it is. A refresh URL that begins with a quote is
@@ -40,16 +49,34 @@ bool NeedsPercentEncodingInCssUrl(char c)
            kCssUrlSpecial.find(c) != std::string_view::npos;
 }
 
-bool NeedsAnyPercentEncoding(std::string_view name)
+// For each byte, whether it stands in a link as it is wherever it is in the name: a blank and
+// a quote depend on their place.
+constexpr auto kPlainInLink = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = 0; byte < plain.size(); ++byte) {
+        const char c = char(byte);
+        plain[byte] = kPlainInText[byte] && !IsControl(c) && kUrlSpecial.find(c) == std::string_view::npos &&
+                      c != ' ' && c != '\'';
+    }
+    return plain;
+}();
+
+bool IsPlainText(std::string_view text)
 {
-    for (std::size_t index = 0; index < name.size(); ++index)
-        if (NeedsPercentEncoding(name, index)) return true;
-    return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return kPlainInText[static_cast<unsigned char>(c)]; });
 }
 
-bool AllAsciiWithout(std::string_view text, std::string_view special)
+// Whether the name stands in a link and in the page as it is, as most names do: a page has
+// thousands of links, so this is asked byte by byte from the tables.
+bool IsPlainLink(std::string_view name)
 {
-    return std::all_of(text.begin(), text.end(), IsAscii) && text.find_first_of(special) == std::string_view::npos;
+    for (std::size_t index = 0; index < name.size(); ++index) {
+        if (kPlainInLink[static_cast<unsigned char>(name[index])]) continue;
+        const bool betweenOthers = index > 0 && index + 1 < name.size();
+        if ((name[index] == ' ' && betweenOthers) || (name[index] == '\'' && index > 0)) continue;
+        return false;
+    }
+    return true;
 }
 
 void AppendPercentEncoded(std::string& encoded, char c)
@@ -82,7 +109,7 @@ std::string PercentEncode(std::string_view name)
 
 std::string Text(std::string_view text)
 {
-    if (AllAsciiWithout(text, kMarkup)) return std::string(text);
+    if (IsPlainText(text)) return std::string(text);
     std::string escaped;
     escaped.reserve(text.size() + 16);
     while (!text.empty()) {
@@ -114,7 +141,7 @@ std::string AsciiMarkup(std::string_view markup)
 
 std::string Link(std::string_view name)
 {
-    if (AllAsciiWithout(name, kMarkup) && !NeedsAnyPercentEncoding(name)) return std::string(name);
+    if (IsPlainLink(name)) return std::string(name);
     return Text(PercentEncode(name));
 }
 

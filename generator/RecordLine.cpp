@@ -1,34 +1,53 @@
 #include "generator/RecordLine.h"
 
+#include <array>
+#include <charconv>
+
 #include "generator/RecordFields.h"
 
 namespace pictavelo {
 
 namespace {
 
-// A UTF-8 text in JSON's quotes, escaped as the JSON library escapes it.
-void AppendQuoted(std::string& text, std::string_view value)
+// A character JSON escapes, escaped as the JSON library escapes it.
+void AppendEscaped(std::string& text, char c)
 {
     constexpr std::string_view kHexDigits = "0123456789abcdef";
-    text += '"';
-    for (const char c : value) {
-        switch (c) {
-        case '"': text += "\\\""; break;
-        case '\\': text += "\\\\"; break;
-        case '\b': text += "\\b"; break;
-        case '\f': text += "\\f"; break;
-        case '\n': text += "\\n"; break;
-        case '\r': text += "\\r"; break;
-        case '\t': text += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                text.append("\\u00").append(1, kHexDigits[c >> 4]).append(1, kHexDigits[c & 0xF]);
-            } else {
-                text += c;
-            }
-        }
+    switch (c) {
+    case '"': text += "\\\""; break;
+    case '\\': text += "\\\\"; break;
+    case '\b': text += "\\b"; break;
+    case '\f': text += "\\f"; break;
+    case '\n': text += "\\n"; break;
+    case '\r': text += "\\r"; break;
+    case '\t': text += "\\t"; break;
+    default: text.append("\\u00").append(1, kHexDigits[c >> 4]).append(1, kHexDigits[c & 0xF]);
     }
+}
+
+// A UTF-8 text in JSON's quotes. Most texts need no escape: what lies between escapes is
+// appended whole, which a record of many photos notices.
+void AppendQuoted(std::string& text, std::string_view value)
+{
     text += '"';
+    std::size_t plain = 0;  // where the characters not appended yet begin
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const auto c = static_cast<unsigned char>(value[at]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        text.append(value.substr(plain, at - plain));
+        AppendEscaped(text, value[at]);
+        plain = at + 1;
+    }
+    text.append(value.substr(plain));
+    text += '"';
+}
+
+template <typename Whole>
+void AppendNumber(std::string& text, Whole value)
+{
+    std::array<char, 24> digits;  // enough for any 64-bit number and its sign
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
 }
 
 }  // namespace
@@ -53,14 +72,14 @@ RecordLine& RecordLine::Hash(std::string_view name, std::uint64_t value)
 RecordLine& RecordLine::Number(std::string_view name, std::int64_t value)
 {
     Name(name);
-    text_ += std::to_string(value);
+    AppendNumber(text_, value);
     return *this;
 }
 
 RecordLine& RecordLine::Number(std::string_view name, std::uint64_t value)
 {
     Name(name);
-    text_ += std::to_string(value);
+    AppendNumber(text_, value);
     return *this;
 }
 
@@ -90,8 +109,8 @@ void RecordLine::Name(std::string_view name)
 {
     if (!first_) text_ += ',';
     first_ = false;
-    AppendQuoted(text_, name);
-    text_ += ':';
+    // The record's own member names, which need no escape.
+    text_.append(1, '"').append(name).append("\":");
 }
 
 }  // namespace pictavelo

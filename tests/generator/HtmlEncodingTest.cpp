@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"\x01", "\x01", "%01"}, EncodingCase{"  two  blanks  ", "  two  blanks  ", "%20 two  blanks %20"},
         EncodingCase{" ", " ", "%20"},
         // A refresh URL that begins with a quote is read as a quoted one.
-        EncodingCase{"'single' first", "'single' first", "%27single' first"},
+        EncodingCase{"'single' first", "'single' first", "%27single' first"}, EncodingCase{"'", "'", "%27"},
+        EncodingCase{"last'", "last'", "last'"},
         EncodingCase{"\"double\" first", "&quot;double&quot; first", "%22double&quot; first"}));
 
 TEST(CssUrlTest, ForwardSlashesAndQuotesWhenNeeded)

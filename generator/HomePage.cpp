@@ -2,7 +2,6 @@
 
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
-#include "generator/PhotoFitRule.h"
 
 namespace pictavelo {
 
@@ -16,7 +15,7 @@ void WriteHomePage(const PagePieces& pieces, const std::vector<AlbumSection>& se
     constexpr auto kHere = Vocabulary::PageLocation::AlbumFolder;
     pieces.PageHead(page, {.pageType = Vocabulary::PageType::kHome,
                            .location = kHere,
-                           .resizeAllowance = withCover ? PhotoFitRule::kCoverPageAllowance : 0});
+                           .photoFit = withCover ? PagePieces::PhotoFit::CoverPage : PagePieces::PhotoFit::None});
     pieces.TitleRow(page, pieces.SoundOnHomePage(), kHere);
     page.Line(R"(<p class=")", Vocabulary::StyleClass::kSection, R"(">Sections</p>)");
     for (const auto& section : sections) {

@@ -9,7 +9,11 @@ namespace pictavelo {
 namespace Id = PageVocabulary::ElementId;
 
 PagePieces::PagePieces(const AlbumSettings& settings)
-    : settings_(settings), style_(PageStyle::Of(settings.Design)), title_(HtmlEncoding::Text(settings.AlbumTitle))
+    : settings_(settings),
+      style_(PageStyle::Of(settings.Design)),
+      title_(HtmlEncoding::Text(settings.AlbumTitle)),
+      photoPageFit_(ResizeScript(PhotoFitRule::kPhotoPageAllowance)),
+      coverPageFit_(ResizeScript(PhotoFitRule::kCoverPageAllowance))
 {
 }
 
@@ -22,7 +26,8 @@ void PagePieces::PageHead(PageText& page, const Head& head) const
             R"(<link href=")",
             PageVocabulary::LinkToFolder(head.location, PageVocabulary::Folder::kStyles, PageVocabulary::kStyleSheet),
             R"(" rel="stylesheet" type="text/css">)");
-        if (head.resizeAllowance != 0) ResizeScript(page, head.resizeAllowance);
+        if (head.photoFit != PhotoFit::None)
+            page.Open(head.photoFit == PhotoFit::PhotoPage ? photoPageFit_ : coverPageFit_);
     });
 }
 
@@ -41,8 +46,9 @@ void PagePieces::PageHead(PageText& page, std::string_view title, const PageStyl
 
 // The VBScript fits a large photo to the screen in the browser it was written for; the
 // JavaScript after it does the same for every current browser.
-void PagePieces::ResizeScript(PageText& page, int verticalAllowance) const
+std::string PagePieces::ResizeScript(int verticalAllowance)
 {
+    PageText page;
     const auto horizontal = std::to_string(PhotoFitRule::kHorizontalAllowance);
     const auto vertical = std::to_string(verticalAllowance);
     // The VBScript names the elements by their ids.
@@ -73,6 +79,7 @@ void PagePieces::ResizeScript(PageText& page, int verticalAllowance) const
     PhotoFitRule::Write(page, "window.screen.width", "window.screen.height", verticalAllowance);
     page.Line("});");
     page.Line("</script>");
+    return page.Text();
 }
 
 void PagePieces::TitleRowOpening(PageText& page)

@@ -22,11 +22,15 @@ public:
 
     using PageLocation = PageVocabulary::PageLocation;
 
+    // The script that fits the page's photo to the screen, by the allowance the page leaves
+    // above and below it.
+    enum class PhotoFit { None, PhotoPage, CoverPage };
+
     struct Head {
         std::string_view pageType{};
         PageLocation location = PageLocation::SubFolder;  // where the links to the style sheet start
         std::string extraHeadLine{};                      // written only when not empty
-        int resizeAllowance = 0;                          // vertical allowance of the resize script; 0 leaves it out
+        PhotoFit photoFit = PhotoFit::None;
     };
 
     explicit PagePieces(const AlbumSettings& settings);
@@ -37,7 +41,6 @@ public:
     // author, the lines the page adds, and the body's opening in the design's page colour.
     static void PageHead(PageText& page, std::string_view title, const PageStyle& style,
                          const std::function<void()>& headLines);
-    void ResizeScript(PageText& page, int verticalAllowance) const;
     // The title row without a right-hand cell (the home page) ...
     void TitleRow(PageText& page, bool withSound, PageLocation location) const;
     // ... and with one holding the buttons.
@@ -62,9 +65,14 @@ public:
     const std::string& Title() const { return title_; }
 
 private:
+    static std::string ResizeScript(int verticalAllowance);
+
     const AlbumSettings& settings_;
     const PageStyle style_;
     const std::string title_;  // the album title as pages show it
+    // Written into every photo page, and the same in each: made once.
+    const std::string photoPageFit_;
+    const std::string coverPageFit_;
 };
 
 }  // namespace pictavelo

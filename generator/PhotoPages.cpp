@@ -5,7 +5,6 @@
 
 #include "generator/HtmlEncoding.h"
 #include "generator/PageVocabulary.h"
-#include "generator/PhotoFitRule.h"
 #include "platform/PathText.h"
 
 namespace pictavelo {
@@ -67,8 +66,8 @@ void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours&
     buttons.push_back({home, Attribute::Lower, Label::kHome, IconLink(Icon::kHome)});
 
     page_.Clear();
-    pieces_.PageHead(
-        page_, {.pageType = PageVocabulary::PageType::kPhoto, .resizeAllowance = PhotoFitRule::kPhotoPageAllowance});
+    pieces_.PageHead(page_,
+                     {.pageType = PageVocabulary::PageType::kPhoto, .photoFit = PagePieces::PhotoFit::PhotoPage});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(photo);
     files_.Write(AlbumRecordFile::InFolder(Folder::kPages, photoPage), page_.Text(), *recorded.photoPage);
@@ -81,7 +80,7 @@ void PhotoPages::Write(const AlbumPhoto& photo, const AlbumSections::Neighbours&
     pieces_.PageHead(page_,
                      {.pageType = PageVocabulary::PageType::kSlideShow,
                       .extraHeadLine = R"(<meta http-equiv="refresh" content="5; URL=)" + refreshTarget + R"(">)",
-                      .resizeAllowance = PhotoFitRule::kPhotoPageAllowance});
+                      .photoFit = PagePieces::PhotoFit::PhotoPage});
     pieces_.TitleRow(page_, pieces_.SoundOnInnerPages(), kPhotoPage, buttons);
     WriteBody(photo);
     files_.Write(AlbumRecordFile::InFolder(Folder::kPages, SlideShowTwin(photoPage)), page_.Text(),

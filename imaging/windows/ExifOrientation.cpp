@@ -1,13 +1,15 @@
 #include "imaging/ExifOrientation.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace pictavelo::ExifOrientation {
 
 namespace {
 
 // What the APP1 marker holds before the TIFF structure.
-constexpr std::size_t kExifHeaderBytes = 6;
+constexpr std::uint8_t kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
 constexpr int kOrientationTag = 0x0112;
 constexpr int kShortType = 3;
 constexpr std::size_t kEntryBytes = 12;
@@ -46,8 +48,9 @@ private:
 // The Windows build has no metadata library: the main image's directory (IFD 0) is read here.
 Orientation FromExif(const std::vector<std::uint8_t>& exif)
 {
-    if (exif.size() <= kExifHeaderBytes) return Orientation();
-    TiffReader tiff(exif.data() + kExifHeaderBytes, exif.size() - kExifHeaderBytes);
+    if (exif.size() <= sizeof kExifHeader || !std::equal(std::begin(kExifHeader), std::end(kExifHeader), exif.begin()))
+        return Orientation();
+    TiffReader tiff(exif.data() + sizeof kExifHeader, exif.size() - sizeof kExifHeader);
     if (!tiff.ReadOrder()) return Orientation();
     const auto directory = tiff.Read32(4);
     if (!tiff.Holds(directory, 2)) return Orientation();

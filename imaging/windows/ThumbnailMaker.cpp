@@ -32,12 +32,17 @@ struct FileClose {
 };
 using PhotoFile = std::unique_ptr<std::FILE, FileClose>;
 
-std::int64_t SizeOf(std::FILE& photo) { return ::_filelengthi64(::_fileno(&photo)); }
+std::size_t SizeOf(std::FILE& photo)
+{
+    const auto size = ::_filelengthi64(::_fileno(&photo));
+    if (size < 0) throw PhotoNotDecodable("The photo's size could not be read");
+    return std::size_t(size);
+}
 
 // The whole photo file, read from its start.
-std::string Contents(std::FILE& photo)
+std::string Contents(std::FILE& photo, std::size_t size)
 {
-    std::string contents(std::size_t(SizeOf(photo)), '\0');
+    std::string contents(size, '\0');
     std::rewind(&photo);
     if (std::fread(contents.data(), 1, contents.size(), &photo) != contents.size())
         throw PhotoNotDecodable("The photo could not be read whole");
@@ -61,15 +66,15 @@ void ThumbnailMaker::Make(const std::string& photoPath, const std::string& thumb
         const ThumbnailGeometry geometry(header.Width(), header.Height(), orientation, height_);
 
         const auto thumbnailBytes = RgbImage::ByteSize(geometry.StoredWidth(), geometry.StoredHeight());
+        const auto fileBytes = SizeOf(*file);
         const auto bytes =
-            std::size_t(SizeOf(*file)) + WicJpegDecoder::MemoryNeeded(header) + kWicEncoderBytes +
-            thumbnailBytes * kWicThumbnailCopies +
+            fileBytes + WicJpegDecoder::MemoryNeeded(header) + kWicEncoderBytes + thumbnailBytes * kWicThumbnailCopies +
             AreaDownscaler::MemoryNeeded(header.Width(), geometry.StoredWidth(), geometry.StoredHeight());
         const auto pixels = std::int64_t(header.Width()) * header.Height();
         if (bytes > budget_.Total() && pixels > kMostPixelsAlone) throw PhotoNotDecodable::TooLarge();
         const auto reservation = budget_.Reserve(bytes);
 
-        const auto photo = Contents(*file);
+        const auto photo = Contents(*file, fileBytes);
         const WicSession session;
         WicJpegDecoder decoder(session, photo);
         if (decoder.Width() != header.Width() || decoder.Height() != header.Height())

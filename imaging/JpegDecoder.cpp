@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "imaging/CmykConversion.h"
 #include "imaging/PhotoNotDecodable.h"
 #include "platform/FileSystem.h"
 
@@ -161,25 +162,14 @@ void JpegDecoder::ReadRgbRow(std::uint8_t* row)
         return;
     }
     DecodeRow(cmykRow_.data());
-    CmykToRgb(cmykRow_.data(), row, info_.output_width, info_.saw_Adobe_marker != 0);
+    // An Adobe marker says the samples are stored inverted.
+    CmykConversion::ToRgb(cmykRow_.data(), row, info_.output_width, info_.saw_Adobe_marker != 0);
 }
 
 void JpegDecoder::DecodeRow(JSAMPROW row)
 {
     if (setjmp(errors_.Jump()) != 0) Fail();
     jpeg_read_scanlines(&info_, &row, 1);
-}
-
-void JpegDecoder::CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, std::size_t pixels, bool inverted)
-{
-    // Adobe's programs store CMYK inverted (0 is full ink), and most CMYK photos come from them;
-    // inverted, each sample is already the light that ink lets through.
-    const unsigned flip = inverted ? 0 : 255;
-    for (std::size_t i = 0; i < pixels; ++i, cmyk += 4, rgb += 3) {
-        const unsigned black = cmyk[3] ^ flip;
-        for (int channel = 0; channel < 3; ++channel)
-            rgb[channel] = std::uint8_t(((cmyk[channel] ^ flip) * black + 127) / 255);
-    }
 }
 
 }  // namespace pictavelo

@@ -45,7 +45,6 @@ private:
     void DecodeRow(JSAMPROW row);
     static boolean ReadApp1(j_decompress_ptr info);
     bool EveryDcCoefficientRead() const;
-    static void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, std::size_t pixels, bool inverted);
 
     std::FILE* file_ = nullptr;
     JpegErrors errors_;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "imaging/JpegQuality.h"
 #include "imaging/PhotoNotDecodable.h"
 
 namespace pictavelo {
@@ -37,7 +38,7 @@ void JpegEncoder::Compress(const RgbImage& image)
     info_.input_components = RgbImage::kChannels;
     info_.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info_);
-    jpeg_set_quality(&info_, kQuality, TRUE);
+    jpeg_set_quality(&info_, JpegQuality::kPercent, TRUE);
     info_.optimize_coding = TRUE;
     info_.comp_info[0].h_samp_factor = 2;
     info_.comp_info[0].v_samp_factor = 2;

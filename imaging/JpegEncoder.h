@@ -7,12 +7,10 @@
 
 namespace pictavelo {
 
-// Encodes an image as a small JPEG file: quality 85, optimised Huffman tables, colour at half
+// Encodes an image as a small JPEG file: quality 85 (JpegQuality), optimised Huffman tables, colour at half
 // resolution both ways (4:2:0), no EXIF block. The same image always gives the same bytes.
 class JpegEncoder {
 public:
-    static constexpr int kQuality = 85;
-
     JpegEncoder();
     ~JpegEncoder();
     JpegEncoder(const JpegEncoder&) = delete;

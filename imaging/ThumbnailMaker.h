@@ -10,7 +10,8 @@ namespace pictavelo {
 // Makes a small upright JPEG thumbnail of a JPEG photo. Several threads may call Make at once;
 // together they use no more memory than the budget allows, whatever the photos' sizes. A
 // photo that needs more than the whole budget (a large progressive one, gathered whole as
-// coefficients: up to 8 bytes a pixel) is decoded alone, and only up to kMostPixelsAlone.
+// coefficients: up to 8 bytes a pixel; on Windows any large one, which the Windows Imaging
+// Component holds whole, decoded) is decoded alone, and only up to kMostPixelsAlone.
 class ThumbnailMaker {
 public:
     // 100 megapixels, more than any camera gives.
@@ -24,9 +25,8 @@ public:
     void Make(const std::string& photoPath, const std::string& thumbnailPath) const;
 
 private:
-    // The Windows build, which has no JPEG library, reads neither.
-    [[maybe_unused]] int height_;
-    [[maybe_unused]] MemoryBudget& budget_;
+    int height_;
+    MemoryBudget& budget_;
 };
 
 }  // namespace pictavelo

@@ -129,6 +129,8 @@ TEST_F(AlbumThumbnailsTest, AHardLinkedBackupIsLeftAsItWas)
 {
     ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
     const auto backup = temp.Path() / "backup";
+    // The album's own files may be listed before its folders.
+    fs::create_directory(backup);
     for (const auto& entry : fs::recursive_directory_iterator(Album())) {
         const auto name = backup / entry.path().lexically_relative(Album());
         if (entry.is_directory()) fs::create_directories(name);

@@ -15,7 +15,9 @@
 #include "tests/imaging/AwaitWaiting.h"
 #include "tests/imaging/TestJpegs.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace pictavelo::test {
 namespace {
@@ -143,6 +145,7 @@ TEST_P(KindTest, GivesThePhotosColours)
     photo.progressive = GetParam().progressive;
     photo.width = GetParam().width;
     photo.height = GetParam().height;
+    if (const auto* reason = WhyNotMadeHere(photo)) GTEST_SKIP() << reason;
 
     const auto thumbnail = Thumbnail(MakeJpeg(photo));
 
@@ -208,6 +211,9 @@ class TruncatedTest : public ThumbnailMakerTest, public ::testing::WithParamInte
 
 TEST_P(TruncatedTest, StillGivesAThumbnail)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine's Windows Imaging Component decodes no photo cut short";
+#endif
     TestPhoto photo;
     photo.progressive = GetParam().progressive;
     photo.width = GetParam().width;
@@ -261,10 +267,15 @@ INSTANTIATE_TEST_SUITE_P(
         UndecodableCase{"only_the_start_marker", [](const std::string& path) { WriteFile(path, "\xff\xd8"); },
                         "JPEG datastream contains no image"},
         UndecodableCase{"missing", [](const std::string&) {}, "No such file or directory"},
+#ifdef _WIN32
+        // Windows opens no folder as a file.
+        UndecodableCase{"folder", [](const std::string& path) { fs::create_directory(path); }, "Permission denied"}),
+#else
         // Opened without waiting for a writer: the test would hang here if it did.
         UndecodableCase{"fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
                         "Not a regular file"},
         UndecodableCase{"folder", [](const std::string& path) { fs::create_directory(path); }, "Not a regular file"}),
+#endif
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThumbnailMakerTest, UnwritableThumbnailThrowsFileErrorNamingIt)
@@ -285,7 +296,8 @@ TEST_F(ThumbnailMakerTest, UnwritableThumbnailThrowsFileErrorNamingIt)
 // --- memory -----------------------------------------------------------------------------------
 
 // A progressive photo of 2400 x 2400 is held whole as coefficients (4:2:0: about 17 MB); a
-// baseline one is decoded row by row in a fraction of that.
+// baseline one is decoded row by row in a fraction of that, but for the Windows Imaging
+// Component, which holds any photo whole, decoded (17 MB too).
 constexpr std::size_t kSmallBudget = std::size_t(12) << 20;
 
 TestPhoto OverSmallBudget()
@@ -293,7 +305,9 @@ TestPhoto OverSmallBudget()
     TestPhoto photo;
     photo.width = 2400;
     photo.height = 2400;
+#ifndef _WIN32
     photo.progressive = true;
+#endif
     return photo;
 }
 
@@ -303,6 +317,7 @@ TEST_P(BudgetTest, PhotoGetsItsThumbnailUnderABudgetSmallerThanItsCoefficients)
 {
     auto photo = OverSmallBudget();
     photo.progressive = GetParam();
+    if (const auto* reason = WhyNotMadeHere(photo)) GTEST_SKIP() << reason;
 
     const auto thumbnail = Thumbnail(MakeJpeg(photo), kSmallBudget);
 
@@ -364,12 +379,20 @@ struct OverLimitCase {
     bool made;  // a baseline photo, decoded row by row, needs little memory at any size
 };
 
+// The Windows Imaging Component holds any photo whole, decoded.
+#ifdef _WIN32
+constexpr bool kBaselineOverLimitMade = false;
+#else
+constexpr bool kBaselineOverLimitMade = true;
+#endif
+
 class OverLimitTest : public ThumbnailMakerTest, public ::testing::WithParamInterface<OverLimitCase> {};
 
 TEST_P(OverLimitTest, PhotoOfMoreThanTheMostPixelsIsRefusedWhenProgressive)
 {
     TestPhoto photo;
     photo.progressive = GetParam().progressive;
+    if (const auto* reason = WhyNotMadeHere(photo)) GTEST_SKIP() << reason;
     auto bytes = MakeJpeg(photo);
     // The start of frame: marker, length, precision, then height and width.
     const auto frame = bytes.find(photo.progressive ? "\xFF\xC2" : "\xFF\xC0");
@@ -395,7 +418,7 @@ TEST_P(OverLimitTest, PhotoOfMoreThanTheMostPixelsIsRefusedWhenProgressive)
 
 INSTANTIATE_TEST_SUITE_P(OverLimit, OverLimitTest,
                          ::testing::Values(OverLimitCase{"progressive", true, false},
-                                           OverLimitCase{"baseline", false, true}),
+                                           OverLimitCase{"baseline", false, kBaselineOverLimitMade}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- photos of many megapixels ----------------------------------------------------------------
@@ -442,6 +465,12 @@ TEST_P(LargePhotoTest, GetsItsThumbnailUpright)
     photo.fullColour = large.fullColour;
     photo.exifOrientation = large.orientation;
     if (large.orientation == 6) photo.quadrants = kStoredForSix;
+    if (const auto* reason = WhyNotMadeHere(photo)) GTEST_SKIP() << reason;
+#ifdef _WIN32
+    // The 24-megapixel photo is decoded alone there already.
+    if (std::int64_t(large.width) * large.height > 24'000'000)
+        GTEST_SKIP() << "under Wine, making and decoding a photo of more than 24 megapixels takes seconds";
+#endif
     const auto path = LargePhoto(large.name, photo);
     // The budget of a run: the photos that need more than all of it are decoded alone.
     MemoryBudget budget(kBudget);

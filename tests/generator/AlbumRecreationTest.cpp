@@ -144,7 +144,6 @@ TEST_F(AlbumRecreationTest, AChangedLeftoverIsKeptAndNamed)
     CreateOk(SettingsFor(Photos()));
 }
 
-#ifdef PICTAVELO_THUMBNAILS
 TEST_F(AlbumRecreationTest, ThumbnailsTurnedOffLeaveWithTheirFolder)
 {
     auto settings = SettingsFor(Photos());
@@ -155,7 +154,6 @@ TEST_F(AlbumRecreationTest, ThumbnailsTurnedOffLeaveWithTheirFolder)
     CreateOk(settings);
     EXPECT_FALSE(fs::exists(Album() / Folder::kThumbnails));
 }
-#endif
 
 struct ForeignFileCase {
     const char* name;
@@ -413,9 +411,7 @@ const CancelCase kCancelCases[] = {
     {"FirstRunInTheFirstWalk", false, false, 2, 0},      {"FirstRunAtTheEndOfTheFirstWalk", false, false, 3, 0},
     {"FirstRunInTheLastWalk", false, false, 11, 2},      {"FirstRunAtItsLastPhoto", false, false, 12, 3},
     {"AgainInTheSecondWalk", true, false, 5, -1},        {"AgainInTheLastWalk", true, false, 10, -1},
-#ifdef PICTAVELO_THUMBNAILS
     {"WithThumbnailsInTheLastWalk", false, true, 11, 2}, {"AgainWithThumbnailsInTheLastWalk", true, true, 11, -1},
-#endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlbumCancelledRunTest, testing::ValuesIn(kCancelCases),

@@ -32,13 +32,6 @@ protected:
         settings.Design.Thumbnails = true;
     }
 
-    void SetUp() override
-    {
-#ifndef PICTAVELO_THUMBNAILS
-        GTEST_SKIP() << "this build makes no thumbnails";
-#endif
-    }
-
     fs::path Album() const { return temp.Path() / "album"; }
     fs::path ThumbnailOf(const std::string& photo) const { return Album() / Folder::kThumbnails / photo; }
     std::string ThumbnailPage() const { return ReadFile(Album() / Folder::kSections / "photosTN.htm"); }

@@ -55,9 +55,6 @@ class GoldenAlbumTest : public AlbumFixture, public testing::WithParamInterface<
 
 TEST_P(GoldenAlbumTest, WritesTheExpectedFiles)
 {
-#ifndef PICTAVELO_THUMBNAILS
-    if (std::string(GetParam().fixture) == "thumbnails") GTEST_SKIP() << "this build makes no thumbnails";
-#endif
 #ifdef _WIN32
     const std::string fixture = GetParam().fixture;
     if (fixture == "awkward-names") GTEST_SKIP() << "names with ?, <, > or \" can't be made on Windows";

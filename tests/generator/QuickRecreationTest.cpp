@@ -114,9 +114,6 @@ class QuickRecreationAlbumTest : public QuickRecreationTest, public testing::Wit
 // Thumbnails or not, a second run into the album gives the album a first run makes.
 TEST_P(QuickRecreationAlbumTest, LeavesTheAlbumAFirstRunMakes)
 {
-#ifndef PICTAVELO_THUMBNAILS
-    if (GetParam()) GTEST_SKIP() << "this build makes no thumbnails";
-#endif
     const auto jpeg = ReadFile(fs::path(PICTAVELO_TEST_DATA) / "photos" / "gradient.jpg");
     WriteFile(Photos() / "2 Pier.jpg", jpeg);
     WriteFile(Photos() / "Summer/4 Rocks.jpg", jpeg);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,22 +51,32 @@ void PhotoCopies::Make(const Job& job)
 {
     try {
         // The copy hands its first bytes to the metadata reader, which most often finds the
-        // photo's markers within them, before the removal of the location may change them.
-        std::string start;
+        // photo's markers within them: looked at as they are copied or, when the location is
+        // taken out, read before the removal changes them.
+        std::optional<PhotoDescription> described;
+        const auto describe = [&](std::string_view start) { described = PhotoMetadata::Read(job.source, start); };
         if (!job.target.empty()) {
-            auto head = locationRemoval_ ? locationRemoval_->For(job.source) : FileSystem::HeadRewrite{};
-            if (job.describe) {
-                head.bytes = std::max(head.bytes, PhotoMetadata::kStartWanted);
-                head.rewrite = [&start, rewrite = std::move(head.rewrite)](std::vector<std::uint8_t>& bytes) {
-                    start.assign(bytes.begin(), bytes.end());
-                    if (rewrite) rewrite(bytes);
-                };
+            FileSystem::CopiedFile copied;
+            if (locationRemoval_) {
+                auto head = locationRemoval_->For(job.source);
+                if (job.describe) {
+                    head.bytes = std::max(head.bytes, PhotoMetadata::kStartWanted);
+                    head.rewrite = [&describe, rewrite = std::move(head.rewrite)](std::vector<std::uint8_t>& bytes) {
+                        describe({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+                        rewrite(bytes);
+                    };
+                }
+                copied = FileSystem::CopyFileReplacing(job.source, job.target, head);
+            } else {
+                FileSystem::HeadLook look;
+                if (job.describe) look = {PhotoMetadata::kStartWanted, describe};
+                copied = FileSystem::CopyFileReplacing(job.source, job.target, look);
             }
-            const auto copied = FileSystem::CopyFileReplacing(job.source, job.target, head);
             job.photo->stamp = copied.source;
             job.photo->files.copy = RecordedFile{.stamp = copied.copy};
         }
-        if (job.describe) job.photo->described = PhotoMetadata::Read(job.source, start);
+        // Read from the file when the copy handed nothing over: it stands, or it is the photo itself.
+        if (job.describe) job.photo->described = described ? std::move(*described) : PhotoMetadata::Read(job.source);
         ++made_;
     } catch (const FileError& failure) {
         // The failure's own file, not the photo: the album's side may be the one at fault.

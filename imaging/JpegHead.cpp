@@ -4,7 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "platform/FileSystem.h"
 
@@ -25,6 +28,61 @@ struct FileClose {
 };
 
 bool StandsAlone(std::uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7); }
+
+constexpr std::string_view kXmpId("http://ns.adobe.com/xap/1.0/\0", 29);
+constexpr std::string_view kTrailerStart = "<?xpacket end=";
+
+bool IsXmlBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+// The trailer that ends an XMP packet: <?xpacket end="w"?>, or "r" for read-only, in either quotes.
+bool IsXmpTrailer(std::string_view text)
+{
+    const auto quote = kTrailerStart.size();
+    return text.size() == quote + 5 && text.starts_with(kTrailerStart) && text.ends_with("?>") &&
+           (text[quote] == '"' || text[quote] == '\'') && text[quote + 2] == text[quote] &&
+           (text[quote + 1] == 'r' || text[quote + 1] == 'w');
+}
+
+// Where the padding of the XMP packet that an APP1 marker's data holds lies (offset and length,
+// none when it has none): the blanks that a program leaves before the packet's trailer for later
+// edits (2 KB in Adobe's), which the metadata library would read through twice, for nothing.
+// Only blanks followed by the trailer alone count: then they lie after the packet's root
+// element, where they mean nothing, or inside one never closed, which is no XMP either way.
+std::pair<std::size_t, std::size_t> XmpPadding(std::string_view data)
+{
+    if (!data.starts_with(kXmpId)) return {};
+    // Padding comes mostly as runs of spaces, passed over eight at a time.
+    const auto beforeBlanks = [data](std::size_t end) {
+        constexpr std::size_t kRun = 8;
+        while (end > kXmpId.size()) {
+            if (end - kXmpId.size() >= kRun && std::memcmp(data.data() + end - kRun, "        ", kRun) == 0)
+                end -= kRun;
+            else if (IsXmlBlank(data[end - 1])) --end;
+            else break;
+        }
+        return end;
+    };
+    const auto end = beforeBlanks(data.size());
+    const auto trailerLength = kTrailerStart.size() + 5;
+    if (end < kXmpId.size() + trailerLength || !IsXmpTrailer(data.substr(end - trailerLength, trailerLength)))
+        return {};
+    const auto trailer = end - trailerLength;
+    const auto packetEnd = beforeBlanks(trailer);
+    if (packetEnd == kXmpId.size()) return {};
+    return {packetEnd, trailer - packetEnd};
+}
+
+// Takes the padding out of the XMP packet that the APP1 marker kept from at on holds, if any.
+void LeaveOutXmpPadding(std::string& markers, std::size_t at)
+{
+    const auto data = std::string_view(markers).substr(at + 4);
+    const auto [offset, length] = XmpPadding(data);
+    if (length == 0) return;
+    const auto kept = data.size() - length + 2;
+    markers.erase(at + 4 + offset, length);
+    markers[at + 2] = char(kept >> 8);
+    markers[at + 3] = char(kept & 0xFF);
+}
 
 // The photo's bytes in order: first those the caller has, then the file's from there on,
 // opened only when they are needed.
@@ -82,6 +140,8 @@ std::optional<std::string> MetadataMarkers(const std::string& path, std::string_
     if (!reader.Read(pair.data(), pair.size()) || pair[0] != kMarkerStart || pair[1] != kStartOfImage)
         return std::nullopt;
     std::string markers = {char(kMarkerStart), char(kStartOfImage)};
+    // The markers' bytes as the photo holds them, padding and all, which the limit counts.
+    std::size_t keptBytes = markers.size();
     bool kept = false;
     for (;;) {
         std::uint8_t byte = 0;
@@ -97,7 +157,7 @@ std::optional<std::string> MetadataMarkers(const std::string& path, std::string_
         if (length < pair.size()) return std::nullopt;
         const auto data = length - pair.size();
         const bool wanted = marker == kApp1 || marker == kApp13 || marker == kComment;
-        if (!wanted || markers.size() + length + 2 > kMostBytes) {
+        if (!wanted || keptBytes + length + 2 > kMostBytes) {
             if (!reader.Skip(data)) return std::nullopt;
             continue;
         }
@@ -105,6 +165,8 @@ std::optional<std::string> MetadataMarkers(const std::string& path, std::string_
         markers.append({char(kMarkerStart), char(marker), char(pair[0]), char(pair[1])});
         markers.resize(at + 4 + data);
         if (!reader.Read(markers.data() + at + 4, data)) return std::nullopt;
+        if (marker == kApp1) LeaveOutXmpPadding(markers, at);
+        keptBytes += length + 2;
         kept = true;
     }
     if (!kept) return std::nullopt;

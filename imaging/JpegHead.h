@@ -14,7 +14,8 @@ namespace pictavelo::JpegHead {
 // to read. Nothing when the photo holds none of them, is no JPEG or can't be read. start holds
 // the photo's first bytes when the caller has them (read as the photo was copied): the file is
 // read only for the markers that lie beyond them. The markers kept take at most kMostBytes;
-// those beyond are left out.
+// those beyond are left out. The padding at the end of an XMP packet, blanks that mean nothing,
+// is left out too.
 std::optional<std::string> MetadataMarkers(const std::string& path, std::string_view start = {});
 
 inline constexpr std::size_t kMostBytes = std::size_t(16) << 20;

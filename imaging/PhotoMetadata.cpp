@@ -33,9 +33,9 @@ std::string Bytes(const Exiv2::Value& value, Exiv2::ByteOrder order)
     return bytes;
 }
 
-Candidate XmpText(const Exiv2::XmpData& xmp, const char* key)
+Candidate XmpText(const Exiv2::XmpData& xmp, const Exiv2::XmpKey& key)
 {
-    const auto found = xmp.findKey(Exiv2::XmpKey(key));
+    const auto found = xmp.findKey(key);
     if (found == xmp.end()) return std::nullopt;
     if (const auto* languages = dynamic_cast<const Exiv2::LangAltValue*>(&found->value())) {
         if (languages->value_.empty()) return std::nullopt;
@@ -46,21 +46,34 @@ Candidate XmpText(const Exiv2::XmpData& xmp, const char* key)
     return MetadataText::FromUnstated(found->toString());
 }
 
-Candidate IptcText(const Exiv2::IptcData& iptc, const char* key)
+Candidate IptcText(const Exiv2::IptcData& iptc, const Exiv2::IptcKey& key)
 {
-    const auto found = iptc.findKey(Exiv2::IptcKey(key));
+    const auto found = iptc.findKey(key);
     if (found == iptc.end()) return std::nullopt;
     return MetadataText::FromUnstated(found->toString());
 }
 
 // decode turns the value's bytes into UTF-8.
 template <typename Decode>
-Candidate ExifText(const Exiv2::ExifData& exif, Exiv2::ByteOrder order, const char* key, Decode decode)
+Candidate ExifText(const Exiv2::ExifData& exif, Exiv2::ByteOrder order, const Exiv2::ExifKey& key, Decode decode)
 {
-    const auto found = exif.findKey(Exiv2::ExifKey(key));
+    const auto found = exif.findKey(key);
     if (found == exif.end()) return std::nullopt;
     return decode(Bytes(found->value(), order));
 }
+
+// The keys of the fields read, made once: making one looks its name up in the library's tables,
+// which takes longer than finding it in a photo.
+struct Keys {
+    Exiv2::XmpKey xmpDescription{"Xmp.dc.description"};
+    Exiv2::XmpKey xmpTitle{"Xmp.dc.title"};
+    Exiv2::IptcKey iptcCaption{"Iptc.Application2.Caption"};
+    Exiv2::IptcKey iptcObjectName{"Iptc.Application2.ObjectName"};
+    Exiv2::ExifKey imageDescription{"Exif.Image.ImageDescription"};
+    Exiv2::ExifKey userComment{"Exif.Photo.UserComment"};
+    Exiv2::ExifKey xpComment{"Exif.Image.XPComment"};
+    Exiv2::ExifKey xpTitle{"Exif.Image.XPTitle"};
+};
 
 }  // namespace
 
@@ -70,6 +83,7 @@ PhotoDescription Read(const std::string& path, std::string_view start)
         const auto markers = JpegHead::MetadataMarkers(path, start);
         if (!markers) return {};
         Exiv2Library::Prepare();
+        static const Keys keys;
         const auto image =
             Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(markers->data()), long(markers->size()));
         image->readMetadata();
@@ -82,20 +96,20 @@ PhotoDescription Read(const std::string& path, std::string_view start)
         const auto utf16 = [](const std::string& bytes) { return MetadataText::FromUtf16(bytes, false); };
         const auto comment = image->comment();
         return {.caption = FirstOwn({
-                    XmpText(xmp, "Xmp.dc.description"),
-                    IptcText(iptc, "Iptc.Application2.Caption"),
-                    ExifText(exif, order, "Exif.Image.ImageDescription", unstated),
-                    ExifText(exif, order, "Exif.Photo.UserComment",
+                    XmpText(xmp, keys.xmpDescription),
+                    IptcText(iptc, keys.iptcCaption),
+                    ExifText(exif, order, keys.imageDescription, unstated),
+                    ExifText(exif, order, keys.userComment,
                              [bigEndian](const std::string& bytes) {
                                  return MetadataText::FromUserComment(bytes, bigEndian);
                              }),
-                    ExifText(exif, order, "Exif.Image.XPComment", utf16),
+                    ExifText(exif, order, keys.xpComment, utf16),
                     comment.empty() ? std::nullopt : Candidate(MetadataText::FromUnstated(comment)),
                 }),
                 .title = FirstOwn({
-                    XmpText(xmp, "Xmp.dc.title"),
-                    IptcText(iptc, "Iptc.Application2.ObjectName"),
-                    ExifText(exif, order, "Exif.Image.XPTitle", utf16),
+                    XmpText(xmp, keys.xmpTitle),
+                    IptcText(iptc, keys.iptcObjectName),
+                    ExifText(exif, order, keys.xpTitle, utf16),
                 })};
     } catch (const std::exception&) {
         // A photo the album can copy but whose metadata is broken: no caption from it.

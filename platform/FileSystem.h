@@ -50,11 +50,21 @@ struct HeadRewrite {
     std::function<void(std::vector<std::uint8_t>& head)> rewrite;
 };
 
+// A look at the start of a copy, which is written as the source has it: look is handed the
+// first bytes of the source (all of a smaller one) before the copy is written. Unlike a rewrite
+// that changes nothing, the bytes go from file to file without passing through the program.
+struct HeadLook {
+    std::size_t bytes = 0;
+    std::function<void(std::string_view head)> look;
+};
+
 // Copies source to target, replacing target; the copy keeps the source's modification time.
 // Only a regular file is read: anything else (a FIFO, a device) throws FileError naming it. A
 // source that already is the target (the same file reached through another path) is left
-// alone: copying it onto itself would empty it, and rewriting it would change the source.
+// alone, and its head neither rewritten nor looked at: copying it onto itself would empty it,
+// and rewriting it would change the source.
 CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadRewrite& head = {});
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadLook& head);
 
 // A regular file opened for reading as a C stream, which the caller closes with fclose; or,
 // when the file can't be read, the cause alone ("No such file or directory"), for the caller to

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -93,13 +94,12 @@ int NewFileBeside(const std::string& path, std::string& temporary)
     }
 }
 
-// Sends up to size bytes from where from stands into to; fewer when from got shorter meanwhile.
-// False with errno set on failure.
-// Fills bytes from the file's position on; false with errno set when it ends before.
-bool ReadAll(int from, std::vector<std::uint8_t>& bytes)
+// Fills the count bytes at data with the file's first ones, leaving its position alone; false
+// with errno set when it ends before.
+bool ReadHead(int from, void* data, std::size_t count)
 {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const auto got = ::read(from, bytes.data() + done, bytes.size() - done);
+    for (std::size_t done = 0; done < count;) {
+        const auto got = ::pread(from, static_cast<char*>(data) + done, count - done, off_t(done));
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
             if (got == 0) errno = EIO;
@@ -110,10 +110,12 @@ bool ReadAll(int from, std::vector<std::uint8_t>& bytes)
     return true;
 }
 
-bool SendAll(int to, int from, off_t size)
+// Sends up to size bytes of from, from offset on, into to; fewer when from got shorter meanwhile.
+// False with errno set on failure.
+bool SendAll(int to, int from, off_t offset, off_t size)
 {
     for (off_t left = size; left > 0;) {
-        const auto sent = ::sendfile(to, from, nullptr, std::size_t(left));
+        const auto sent = ::sendfile(to, from, &offset, std::size_t(left));
         if (sent < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -143,7 +145,7 @@ int PutOwnFileInPlace(const std::string& path, int flags, const struct stat* sha
         if (!appending) return true;
         // Read through a descriptor of its own: the caller's may be for writing only.
         const Descriptor old(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        return old.Get() >= 0 && SendAll(file.Get(), old.Get(), shared->st_size);
+        return old.Get() >= 0 && SendAll(file.Get(), old.Get(), 0, shared->st_size);
     };
     // sendfile writes into no file opened for appending, so that flag is set after the content.
     if (takeOver() && (!appending || ::fcntl(file.Get(), F_SETFL, O_APPEND) == 0) &&
@@ -246,6 +248,35 @@ std::optional<FileStamp> StampOfStatus(const struct stat& status)
     return FileStamp{std::uintmax_t(status.st_size), FileTime(status.st_mtim)};
 }
 
+// Copies source to target as CopyFileReplacing does, send(from, to, size) writing the content
+// into the emptied target.
+template <typename Send>
+CopiedFile CopyWith(const std::string& source, const std::string& target, const Send& send)
+{
+    Descriptor from(OpenWithoutWaiting(source));
+    struct stat sourceStatus {};
+    if (const auto cause = WhyNotRegular(from.Get(), sourceStatus); !cause.empty())
+        throw FileError("Cannot read", source, cause);
+
+    // Opened without truncating: when the target is the source itself, it must stay whole. Only
+    // then is it made the album's own: the source's name may be one of its names.
+    struct stat targetStatus {};
+    Descriptor to(OpenForWriting(target, 0, targetStatus));
+    if (to.Get() < 0) Fail("Cannot write", target, errno);
+    if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
+        return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(sourceStatus)};
+    if (!MakeOwn(to, target, 0, targetStatus)) Fail("Cannot write", target, errno);
+    if (targetStatus.st_size != 0 && ::ftruncate(to.Get(), 0) != 0) Fail("Cannot write", target, errno);
+
+    send(from.Get(), to.Get(), sourceStatus.st_size);
+    const std::array<timespec, 2> times{{{0, UTIME_OMIT}, sourceStatus.st_mtim}};
+    // Read back: a file system with a coarser clock keeps a time of its own.
+    if (::futimens(to.Get(), times.data()) != 0 || ::fstat(to.Get(), &targetStatus) != 0)
+        Fail("Cannot write", target, errno);
+    if (!to.Close()) Fail("Cannot write", target, errno);
+    return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(targetStatus)};
+}
+
 }  // namespace
 
 void WriteAll(FileHandle file, std::string_view content, const std::string& path)
@@ -295,36 +326,30 @@ bool IsReadOnly(const std::string& path)
 
 CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadRewrite& head)
 {
-    Descriptor from(OpenWithoutWaiting(source));
-    struct stat sourceStatus {};
-    if (const auto cause = WhyNotRegular(from.Get(), sourceStatus); !cause.empty())
-        throw FileError("Cannot read", source, cause);
+    return CopyWith(source, target, [&](int from, int to, off_t size) {
+        off_t sent = 0;
+        if (head.rewrite) {
+            std::vector<std::uint8_t> bytes(std::min<std::size_t>(head.bytes, std::size_t(size)));
+            if (!ReadHead(from, bytes.data(), bytes.size())) Fail("Cannot read", source, errno);
+            head.rewrite(bytes);
+            WriteAll(to, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), target);
+            sent = off_t(bytes.size());
+        }
+        if (!SendAll(to, from, sent, size - sent)) Fail("Cannot copy \"" + source + "\" to", target, errno);
+    });
+}
 
-    // Opened without truncating: when the target is the source itself, it must stay whole. Only
-    // then is it made the album's own: the source's name may be one of its names.
-    struct stat targetStatus {};
-    Descriptor to(OpenForWriting(target, 0, targetStatus));
-    if (to.Get() < 0) Fail("Cannot write", target, errno);
-    if (targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
-        return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(sourceStatus)};
-    if (!MakeOwn(to, target, 0, targetStatus)) Fail("Cannot write", target, errno);
-    if (targetStatus.st_size != 0 && ::ftruncate(to.Get(), 0) != 0) Fail("Cannot write", target, errno);
-
-    off_t left = sourceStatus.st_size;
-    if (head.rewrite) {
-        std::vector<std::uint8_t> bytes(std::min<std::size_t>(head.bytes, std::size_t(left)));
-        if (!ReadAll(from.Get(), bytes)) Fail("Cannot read", source, errno);
-        head.rewrite(bytes);
-        WriteAll(to.Get(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), target);
-        left -= off_t(bytes.size());
-    }
-    if (!SendAll(to.Get(), from.Get(), left)) Fail("Cannot copy \"" + source + "\" to", target, errno);
-    const std::array<timespec, 2> times{{{0, UTIME_OMIT}, sourceStatus.st_mtim}};
-    // Read back: a file system with a coarser clock keeps a time of its own.
-    if (::futimens(to.Get(), times.data()) != 0 || ::fstat(to.Get(), &targetStatus) != 0)
-        Fail("Cannot write", target, errno);
-    if (!to.Close()) Fail("Cannot write", target, errno);
-    return {PhotoStampOfStatus(sourceStatus), *StampOfStatus(targetStatus)};
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadLook& head)
+{
+    return CopyWith(source, target, [&](int from, int to, off_t size) {
+        if (head.look) {
+            const auto count = std::min<std::size_t>(head.bytes, std::size_t(size));
+            const auto bytes = std::make_unique_for_overwrite<char[]>(count);
+            if (!ReadHead(from, bytes.get(), count)) Fail("Cannot read", source, errno);
+            head.look(std::string_view(bytes.get(), count));
+        }
+        if (!SendAll(to, from, 0, size)) Fail("Cannot copy \"" + source + "\" to", target, errno);
+    });
 }
 
 OpenedStream OpenForReading(const std::string& path)

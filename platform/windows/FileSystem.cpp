@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -126,19 +127,20 @@ bool RenameOver(const std::string& from, const std::string& to)
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-// Copies what is left to read of from into the end of to.
-// Fills bytes from the file's position on; throws FileError naming it when it ends before.
-void ReadAll(HANDLE from, std::vector<std::uint8_t>& bytes, const std::string& path)
+// Fills the count bytes at data from the file's position on; throws FileError naming it when it
+// ends before.
+void ReadAll(HANDLE from, void* data, std::size_t count, const std::string& path)
 {
-    for (std::size_t done = 0; done < bytes.size();) {
+    for (std::size_t done = 0; done < count;) {
         DWORD read = 0;
-        if (!::ReadFile(from, bytes.data() + done, DWORD(bytes.size() - done), &read, nullptr))
+        if (!::ReadFile(from, static_cast<char*>(data) + done, DWORD(count - done), &read, nullptr))
             Fail("Cannot read", path);
         if (read == 0) throw FileError("Cannot read", path, "The file ended before its size");
         done += read;
     }
 }
 
+// Copies what is left to read of from into the end of to.
 void CopyContent(HANDLE from, HANDLE to, const std::string& source, const std::string& target)
 {
     std::string buffer(std::size_t{1} << 20, '\0');
@@ -233,6 +235,34 @@ void Put(const std::string& path, std::string_view content, DWORD access)
     if (!file.Close()) Fail("Cannot write", path);
 }
 
+// Copies source to target as CopyFileReplacing does, send(from, to, size) writing the content
+// into the emptied target.
+template <typename Send>
+CopiedFile CopyWith(const std::string& source, const std::string& target, const Send& send)
+{
+    Handle from(OpenToRead(source));
+    BY_HANDLE_FILE_INFORMATION sourceInfo{};
+    if (const auto cause = WhyNotRegular(from.Get(), sourceInfo); !cause.empty())
+        throw FileError("Cannot read", source, cause);
+
+    // Opened without truncating: when the target is the source itself, it must stay whole. Only
+    // then is it made the album's own: the source's name may be one of its names.
+    Handle to(OpenForWriting(target, GENERIC_WRITE));
+    if (to.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", target);
+    BY_HANDLE_FILE_INFORMATION targetInfo{};
+    if (!::GetFileInformationByHandle(to.Get(), &targetInfo)) Fail("Cannot write", target);
+    if (targetInfo.dwVolumeSerialNumber == sourceInfo.dwVolumeSerialNumber &&
+        targetInfo.nFileIndexHigh == sourceInfo.nFileIndexHigh && targetInfo.nFileIndexLow == sourceInfo.nFileIndexLow)
+        return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target)};
+    MakeOwn(to, target, GENERIC_WRITE, targetInfo);
+    if (!::SetEndOfFile(to.Get())) Fail("Cannot write", target);
+
+    send(from.Get(), to.Get(), SizeOf(sourceInfo));
+    if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
+    if (!to.Close()) Fail("Cannot write", target);
+    return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target)};
+}
+
 }  // namespace
 
 void WriteAll(FileHandle file, std::string_view content, const std::string& path)
@@ -280,35 +310,31 @@ bool IsReadOnly(const std::string& path)
 
 CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadRewrite& head)
 {
-    Handle from(OpenToRead(source));
-    BY_HANDLE_FILE_INFORMATION sourceInfo{};
-    if (const auto cause = WhyNotRegular(from.Get(), sourceInfo); !cause.empty())
-        throw FileError("Cannot read", source, cause);
+    return CopyWith(source, target, [&](HANDLE from, HANDLE to, std::uintmax_t size) {
+        if (head.rewrite) {
+            std::vector<std::uint8_t> bytes(std::size_t(std::min<std::uintmax_t>(head.bytes, size)));
+            ReadAll(from, bytes.data(), bytes.size(), source);
+            head.rewrite(bytes);
+            WriteAll(reinterpret_cast<FileHandle>(to),
+                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), target);
+        }
+        CopyContent(from, to, source, target);
+    });
+}
 
-    // Opened without truncating: when the target is the source itself, it must stay whole. Only
-    // then is it made the album's own: the source's name may be one of its names.
-    Handle to(OpenForWriting(target, GENERIC_WRITE));
-    if (to.Get() == INVALID_HANDLE_VALUE) Fail("Cannot write", target);
-    BY_HANDLE_FILE_INFORMATION targetInfo{};
-    if (!::GetFileInformationByHandle(to.Get(), &targetInfo)) Fail("Cannot write", target);
-    if (targetInfo.dwVolumeSerialNumber == sourceInfo.dwVolumeSerialNumber &&
-        targetInfo.nFileIndexHigh == sourceInfo.nFileIndexHigh && targetInfo.nFileIndexLow == sourceInfo.nFileIndexLow)
-        return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target)};
-    MakeOwn(to, target, GENERIC_WRITE, targetInfo);
-    if (!::SetEndOfFile(to.Get())) Fail("Cannot write", target);
-
-    if (head.rewrite) {
-        const auto size = std::uint64_t(sourceInfo.nFileSizeHigh) << 32 | sourceInfo.nFileSizeLow;
-        std::vector<std::uint8_t> bytes(std::size_t(std::min<std::uint64_t>(head.bytes, size)));
-        ReadAll(from.Get(), bytes, source);
-        head.rewrite(bytes);
-        WriteAll(reinterpret_cast<FileHandle>(to.Get()),
-                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), target);
-    }
-    CopyContent(from.Get(), to.Get(), source, target);
-    if (!::SetFileTime(to.Get(), nullptr, nullptr, &sourceInfo.ftLastWriteTime)) Fail("Cannot write", target);
-    if (!to.Close()) Fail("Cannot write", target);
-    return {PhotoStampOfHandle(from.Get(), sourceInfo, source), StampOfWrittenFile(target)};
+CopiedFile CopyFileReplacing(const std::string& source, const std::string& target, const HeadLook& head)
+{
+    return CopyWith(source, target, [&](HANDLE from, HANDLE to, std::uintmax_t size) {
+        if (head.look) {
+            const auto count = std::size_t(std::min<std::uintmax_t>(head.bytes, size));
+            const auto bytes = std::make_unique_for_overwrite<char[]>(count);
+            ReadAll(from, bytes.get(), count, source);
+            head.look(std::string_view(bytes.get(), count));
+            if (!::SetFilePointerEx(from, LARGE_INTEGER{}, nullptr, FILE_BEGIN))
+                Fail("Cannot copy \"" + source + "\" to", target);
+        }
+        CopyContent(from, to, source, target);
+    });
 }
 
 OpenedStream OpenForReading(const std::string& path)

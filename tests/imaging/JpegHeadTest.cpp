@@ -32,6 +32,20 @@ const std::string kScan = "\xff\xda\x00\x02<image data>\xff\xd9"s;
 const std::string kStart = "\xff\xd8"s;
 const std::string kScanMarker = "\xff\xda"s;
 
+// An APP1 marker holding an XMP packet.
+std::string Xmp(const std::string& packet)
+{
+    const auto data = "http://ns.adobe.com/xap/1.0/\0"s + packet;
+    return "\xff\xe1"s + char((data.size() + 2) >> 8) + char((data.size() + 2) & 0xFF) + data;
+}
+const std::string kPacket = "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?><x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
+const std::string kPadding = std::string(2000, ' ') + "\n  \t\r\n";
+const std::string kTrailer = "<?xpacket end=\"w\"?>";
+const std::string kExifEndingInATrailer =
+    "\xff\xe1\x00\x1b"
+    "Exif  "s +
+    kTrailer;
+
 // Whatever part of the photo's start the caller has: none, a few bytes, some markers, all of it.
 TEST_P(JpegHeadTest, KeepsTheMetadataMarkersOnly)
 {
@@ -60,7 +74,21 @@ INSTANTIATE_TEST_SUITE_P(
                     HeadCase{"no_jpeg", "GIF89a" + kApp1, std::nullopt},
                     HeadCase{"cut_short_in_a_marker", kStart + kApp1.substr(0, 6), std::nullopt},
                     HeadCase{"no_marker_where_one_should_be", kStart + kApp1 + "junk" + kScan, std::nullopt},
-                    HeadCase{"a_length_below_its_own", kStart + "\xff\xe1\x00\x01"s + kScan, std::nullopt}),
+                    HeadCase{"a_length_below_its_own", kStart + "\xff\xe1\x00\x01"s + kScan, std::nullopt},
+                    HeadCase{"xmp_padding_left_out",
+                             kStart + Xmp(kPacket + kPadding + kTrailer + "\n") + kComment + kScan,
+                             kStart + Xmp(kPacket + kTrailer + "\n") + kComment + kScanMarker},
+                    HeadCase{"xmp_padding_before_a_read_only_trailer_left_out",
+                             kStart + Xmp(kPacket + kPadding + "<?xpacket end='r'?>") + kScan,
+                             kStart + Xmp(kPacket + "<?xpacket end='r'?>") + kScanMarker},
+                    // Blanks that something other than the trailer follows may mean something.
+                    HeadCase{"xmp_blanks_followed_by_more_kept",
+                             kStart + Xmp(kPacket + kPadding + kTrailer + "<x/>") + kScan,
+                             kStart + Xmp(kPacket + kPadding + kTrailer + "<x/>") + kScanMarker},
+                    HeadCase{"xmp_blanks_without_a_trailer_kept", kStart + Xmp(kPacket + kPadding) + kScan,
+                             kStart + Xmp(kPacket + kPadding) + kScanMarker},
+                    HeadCase{"blanks_in_exif_kept", kStart + kExifEndingInATrailer + kScan,
+                             kStart + kExifEndingInATrailer + kScanMarker}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,6 +111,55 @@ const MetadataCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, PhotoMetadataTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// XMP packets ending in the blanks that programs leave for later edits, and the description
+// that the metadata library reads in the whole packet.
+struct PaddedCase {
+    const char* name;
+    std::string packet;
+    std::optional<std::string> caption;
+};
+
+class PaddedXmpTest : public testing::TestWithParam<PaddedCase> {};
+
+std::optional<std::string> LibrarysDescription(const std::string& photo)
+{
+    try {
+        const auto image = Exiv2::ImageFactory::open(photo);
+        image->readMetadata();
+        const auto found = image->xmpData().findKey(Exiv2::XmpKey("Xmp.dc.description"));
+        if (found == image->xmpData().end()) return std::nullopt;
+        return dynamic_cast<const Exiv2::LangAltValue&>(found->value()).value_.at("x-default");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+TEST_P(PaddedXmpTest, ReadsWhatTheLibraryReadsInTheWholePacket)
+{
+    TemporaryFolder temp;
+    const auto data = "http://ns.adobe.com/xap/1.0/\0"s + "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>" +
+                      GetParam().packet + std::string(20, '\n') + std::string(2000, ' ') + "<?xpacket end='w'?>";
+    const auto jpeg = MakeJpeg({.width = 16, .height = 16});
+    const auto photo = temp / "photo.jpg";
+    WriteFile(photo, jpeg.substr(0, 2) + "\xff\xe1"s + char((data.size() + 2) >> 8) + char((data.size() + 2) & 0xFF) +
+                         data + jpeg.substr(2));
+
+    EXPECT_EQ(LibrarysDescription(photo), GetParam().caption);
+    EXPECT_EQ(PhotoMetadata::Read(photo).caption, GetParam().caption);
+    EXPECT_EQ(PhotoMetadata::Read(photo, ReadFile(photo).substr(0, PhotoMetadata::kStartWanted)).caption,
+              GetParam().caption);
+}
+
+const std::string kDescribed =
+    "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+    "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'><dc:description><rdf:Alt>"
+    "<rdf:li xml:lang='x-default'>Sea</rdf:li></rdf:Alt></dc:description></rdf:Description></rdf:RDF>";
+
+INSTANTIATE_TEST_SUITE_P(Packets, PaddedXmpTest,
+                         testing::Values(PaddedCase{"whole", kDescribed + "</x:xmpmeta>", "Sea"},
+                                         PaddedCase{"never_closed", kDescribed, std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhotoMetadataReadTest, APhotoWhoseMetadataCantBeReadSaysNothing)

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -134,6 +138,67 @@ TEST(OpenForReadingTest, ReadsARegularFilesBytesAsTheyAre)
     read.resize(std::fread(read.data(), 1, read.size(), opened.stream));
     std::fclose(opened.stream);
     EXPECT_EQ(read, bytes);
+}
+
+// A copy whose first bytes the copying hands out, to be looked at or rewritten.
+struct HeadCase {
+    const char* what;
+    std::size_t sourceSize;
+    std::size_t headBytes;
+    bool rewrite;  // else looked at
+};
+
+const HeadCase kHeadCases[] = {
+    {"LookAtTheStart", 10000, 4096, false},        {"LookAtAllOfAShorterFile", 100, 4096, false},
+    {"LookAtAnEmptyFile", 0, 4096, false},         {"RewriteTheStart", 10000, 4096, true},
+    {"RewriteAllOfAShorterFile", 100, 4096, true},
+};
+
+class HeadCopyTest : public testing::TestWithParam<HeadCase> {};
+
+TEST_P(HeadCopyTest, HandsOutTheFirstBytesAndCopiesTheRestAsTheyAre)
+{
+    const auto& head = GetParam();
+    TemporaryFolder temp;
+    std::string source;
+    for (std::size_t i = 0; i < head.sourceSize; ++i) source.push_back(char('a' + i % 26));
+    test::WriteFile(temp / "photo.jpg", source);
+    // Longer than the copy, so that what it held must go.
+    test::WriteFile(temp / "copy.jpg", std::string(head.sourceSize + 100, 'x'));
+
+    std::string handed;
+    const auto handedOut = std::min(head.sourceSize, head.headBytes);
+    auto expected = source;
+    if (head.rewrite) {
+        FileSystem::CopyFileReplacing(temp / "photo.jpg", temp / "copy.jpg",
+                                      FileSystem::HeadRewrite{head.headBytes, [&](std::vector<std::uint8_t>& bytes) {
+                                                                  handed.assign(bytes.begin(), bytes.end());
+                                                                  std::fill(bytes.begin(), bytes.end(), '-');
+                                                              }});
+        expected.replace(0, handedOut, handedOut, '-');
+    } else {
+        FileSystem::CopyFileReplacing(
+            temp / "photo.jpg", temp / "copy.jpg",
+            FileSystem::HeadLook{head.headBytes, [&](std::string_view bytes) { handed = bytes; }});
+    }
+
+    EXPECT_EQ(handed, source.substr(0, handedOut));
+    EXPECT_EQ(test::ReadFile(temp / "copy.jpg"), expected);
+    EXPECT_EQ(fs::last_write_time(temp.Path() / "copy.jpg"), fs::last_write_time(temp.Path() / "photo.jpg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Heads, HeadCopyTest, testing::ValuesIn(kHeadCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(HeadCopyTest, APhotoThatIsItsOwnCopyIsNeitherLookedAtNorChanged)
+{
+    TemporaryFolder temp;
+    test::WriteFile(temp / "photo.jpg", "photo");
+    bool looked = false;
+    FileSystem::CopyFileReplacing(temp / "photo.jpg", temp / "./photo.jpg",
+                                  FileSystem::HeadLook{4096, [&](std::string_view) { looked = true; }});
+    EXPECT_FALSE(looked);
+    EXPECT_EQ(test::ReadFile(temp / "photo.jpg"), "photo");
 }
 
 struct UnreadableCase {

@@ -116,7 +116,9 @@ void AddPhotoLine(const RecordedPhoto& photo, std::string& text)
         if ((*file)->pending) line.Switch("pending", true);
         line.End();
     }
-    line.End().End();
+    line.End();
+    if (photo.copyKeepsLocation) line.Switch("copyKeepsLocation", true);
+    line.End();
 }
 
 // All but the photos, which follow it one at a time.
@@ -234,6 +236,7 @@ RecordedPhoto ReadPhoto(const RecordValue& value)
         texts.NoOthers();
     }
     photo.files = ReadPhotoFiles(members.Required("files"));
+    if (const auto keeps = members.Optional("copyKeepsLocation")) photo.copyKeepsLocation = keeps->Switch();
     members.NoOthers();
     return photo;
 }

@@ -51,6 +51,9 @@ struct RecordedPhoto {
     // What the photo says of itself, as read when it was copied; nothing when it was not read.
     std::optional<PhotoDescription> described{};
     RecordedPhotoFiles files{};
+    // Its copy was to leave out the place it was taken, but its metadata could not be followed:
+    // the copy is the photo as it is, which each run that keeps it says again.
+    bool copyKeepsLocation = false;
 
     bool operator==(const RecordedPhoto&) const = default;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "generator/HomePage.h"
+#include "generator/LocationRemoval.h"
 #include "generator/PageVocabulary.h"
 #include "generator/RunCancelled.h"
 #include "generator/ShownTitle.h"
@@ -94,8 +95,7 @@ AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progre
       files_(settings.AlbumFolder(), record_),
       sectionPages_(pieces_, files_),
       photoPages_(pieces_, files_),
-      locationRemoval_(settings.Design.RemoveLocation ? std::make_unique<LocationRemoval>() : nullptr),
-      copies_(locationRemoval_.get())
+      copies_(settings.Design.RemoveLocation)
 {
     if (settings.Design.Thumbnails) thumbnails_.emplace(thumbnailsFolder_);
 }
@@ -126,10 +126,9 @@ std::string AlbumWriter::Write()
     WriteAutorun();
     const auto kept = RemoveLeftovers();
     RecordAlbum();
-    return JoinedWarnings(
-        JoinedWarnings(thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string(),
-                       LocationWarning(locationRemoval_ ? locationRemoval_->Kept() : std::vector<std::string>())),
-        KeptFilesWarning(kept));
+    return JoinedWarnings(JoinedWarnings(thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string(),
+                                         LocationWarning(locationKept_)),
+                          KeptFilesWarning(kept));
 }
 
 void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
@@ -193,7 +192,8 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
                                   .title = before ? before->title : std::nullopt,
                                   // Read again with the photo: it may say something else now.
                                   .described = copyCurrent_.back() ? before->described : std::nullopt,
-                                  .files = files});
+                                  .files = files,
+                                  .copyKeepsLocation = copyCurrent_.back() && before->copyKeepsLocation});
         recordAsBefore_ = recordAsBefore_ && photo.sequence < earlier_->photos.size() &&
                           earlier_->photos[photo.sequence] == record_.photos.back();
     });
@@ -252,9 +252,12 @@ std::string AlbumWriter::CopyIconsAndFiles()
         settings_.Design.BackImage.empty() ? std::string() : AlbumNames::BackgroundImageName(settings_.BackImageName());
     if (!backgroundImageName.empty())
         files_.Copy(settings_.Design.BackImage, InFolder(Folder::kBitmaps, backgroundImageName));
-    if (!settings_.CoverPhotoPath().empty())
+    if (!settings_.CoverPhotoPath().empty()) {
+        bool kept = false;
         files_.Copy(settings_.CoverPhotoPath(), InFolder(Folder::kPhotos, settings_.CoverPhotoName()),
-                    locationRemoval_ ? locationRemoval_->For(settings_.CoverPhotoPath()) : FileSystem::HeadRewrite{});
+                    settings_.Design.RemoveLocation ? LocationRemoval::For(kept) : FileSystem::HeadRewrite{});
+        if (kept) locationKept_.push_back(settings_.CoverPhotoPath());
+    }
     if (!settings_.AudioFilePath().empty())
         files_.Copy(settings_.AudioFilePath(), InFolder(Folder::kSounds, settings_.AudioFileName()));
     return backgroundImageName;
@@ -281,9 +284,12 @@ void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
     // A photo's pages may show what the photo says of itself, which is read as it is copied:
     // they are written once its copy is made, while the next photo's is.
     std::optional<std::size_t> copied;
-    const auto writePagesOfCopied = [this, &copied] {
+    std::string copiedPath;
+    const auto writePagesOfCopied = [this, &copied, &copiedPath] {
         if (!copied) return;
-        photoPages_.Write(PhotoOf(*copied), sections_.NeighboursOf(*copied), record_.photos[*copied].files);
+        auto& recorded = record_.photos[*copied];
+        photoPages_.Write(PhotoOf(*copied), sections_.NeighboursOf(*copied), recorded.files);
+        if (recorded.copyKeepsLocation) locationKept_.push_back(copiedPath);
         copied.reset();
     };
     const auto meet = [&](const WalkedPhoto& walked) {
@@ -296,6 +302,7 @@ void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
         else copies_.Copy(walked.path, PathText::Join(photosFolder_, recorded.name), recorded, describe);
         writePagesOfCopied();
         copied = walked.sequence;
+        copiedPath = walked.path;
     };
     try {
         walk.Walk(kCopiesAndPages, meet);

@@ -109,8 +109,10 @@ private:
     std::vector<bool> copyCurrent_;
     std::vector<bool> thumbnailCurrent_;
     std::vector<bool> thumbnailMade_;
-    std::optional<PhotoThumbnails> thumbnails_;         // when the album has small thumbnails
-    std::unique_ptr<LocationRemoval> locationRemoval_;  // when the copies leave the location out
+    std::optional<PhotoThumbnails> thumbnails_;  // when the album has small thumbnails
+    // The photos whose location was to be left out of their copies but could not be, the
+    // cover photo first and then in walk order, whether copied now or kept from a run before.
+    std::vector<std::string> locationKept_;
     PhotoCopies copies_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "imaging/PhotoLocation.h"
 
-namespace pictavelo {
+namespace pictavelo::LocationRemoval {
 
 namespace {
 
@@ -12,19 +12,12 @@ constexpr std::size_t kMetadataBytes = std::size_t{1} << 20;
 
 }  // namespace
 
-FileSystem::HeadRewrite LocationRemoval::For(const std::string& photo)
+FileSystem::HeadRewrite For(bool& kept)
 {
-    return {kMetadataBytes, [this, photo](std::vector<std::uint8_t>& head) {
-                if (PhotoLocation::Blank(head) != PhotoLocation::Blanking::NotUnderstood) return;
-                const std::lock_guard lock(mutex_);
-                kept_.push_back(photo);
+    kept = false;
+    return {kMetadataBytes, [&kept](std::vector<std::uint8_t>& head) {
+                kept = PhotoLocation::Blank(head) == PhotoLocation::Blanking::NotUnderstood;
             }};
 }
 
-std::vector<std::string> LocationRemoval::Kept() const
-{
-    const std::lock_guard lock(mutex_);
-    return kept_;
-}
-
-}  // namespace pictavelo
+}  // namespace pictavelo::LocationRemoval

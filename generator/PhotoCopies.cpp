@@ -7,14 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "generator/LocationRemoval.h"
 #include "imaging/PhotoMetadata.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
 
 namespace pictavelo {
 
-PhotoCopies::PhotoCopies(LocationRemoval* locationRemoval)
-    : locationRemoval_(locationRemoval), copies_(1, [this](const Job& job) { Make(job); })
+PhotoCopies::PhotoCopies(bool removeLocation)
+    : removeLocation_(removeLocation), copies_(1, [this](const Job& job) { Make(job); })
 {
 }
 
@@ -57,8 +58,8 @@ void PhotoCopies::Make(const Job& job)
         const auto describe = [&](std::string_view start) { described = PhotoMetadata::Read(job.source, start); };
         if (!job.target.empty()) {
             FileSystem::CopiedFile copied;
-            if (locationRemoval_) {
-                auto head = locationRemoval_->For(job.source);
+            if (removeLocation_) {
+                auto head = LocationRemoval::For(job.photo->copyKeepsLocation);
                 if (job.describe) {
                     head.bytes = std::max(head.bytes, PhotoMetadata::kStartWanted);
                     head.rewrite = [&describe, rewrite = std::move(head.rewrite)](std::vector<std::uint8_t>& bytes) {
@@ -68,6 +69,7 @@ void PhotoCopies::Make(const Job& job)
                 }
                 copied = FileSystem::CopyFileReplacing(job.source, job.target, head);
             } else {
+                job.photo->copyKeepsLocation = false;
                 FileSystem::HeadLook look;
                 if (job.describe) look = {PhotoMetadata::kStartWanted, describe};
                 copied = FileSystem::CopyFileReplacing(job.source, job.target, look);

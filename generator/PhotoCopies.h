@@ -5,7 +5,6 @@
 #include <string>
 
 #include "generator/AlbumRecord.h"
-#include "generator/LocationRemoval.h"
 #include "generator/WorkerPool.h"
 
 namespace pictavelo {
@@ -18,8 +17,8 @@ namespace pictavelo {
 // queued.
 class PhotoCopies {
 public:
-    // Copies byte for byte, or through the removal when there is one.
-    explicit PhotoCopies(LocationRemoval* locationRemoval);
+    // Copies byte for byte, or with removeLocation through the location's removal.
+    explicit PhotoCopies(bool removeLocation);
 
     // The photo's record takes the stamp of the photo as it was copied and of its copy, once
     // made, and with describe what the photo says of itself, read as it is copied; the caller
@@ -42,7 +41,7 @@ private:
     void Queue(Job job);
     void Make(const Job& job);
 
-    LocationRemoval* const locationRemoval_;
+    const bool removeLocation_;
     std::atomic<std::size_t> made_ = 0;  // the jobs done, all of them in the order queued
     WorkerPool<Job> copies_;
 };

@@ -59,6 +59,27 @@ TEST_F(AlbumLocationTest, CopiesAreThePhotosWithoutTheirLocationAndThePhotosStay
     EXPECT_NE(messages.shown[0].text.find(CoreText(Photos() / "Notes.jpg")), std::string::npos);
 }
 
+// A copy that still holds the location is named by every run that keeps it, not only by the
+// run that made it.
+TEST_F(AlbumLocationTest, ARunThatKeepsACopyWithTheLocationNamesItAgain)
+{
+    settings.Design.RemoveLocation = true;
+    const auto notes = CoreText(Photos() / "Notes.jpg");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        messages.shown.clear();
+        ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+        ASSERT_FALSE(messages.shown.empty());
+        EXPECT_NE(messages.shown[0].text.find(notes), std::string::npos);
+        EXPECT_EQ(messages.shown[0].text.find(CoreText(Photos() / "Paris.jpg")), std::string::npos);
+    }
+
+    settings.Design.RemoveLocation = false;
+    messages.shown.clear();
+    ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);
+    for (const auto& message : messages.shown) EXPECT_EQ(message.text.find("location"), std::string::npos);
+}
+
 TEST_F(AlbumLocationTest, TurningTheSwitchCopiesThePhotosAgain)
 {
     ASSERT_EQ(Create(settings).outcome, CreateAlbumResult::Outcome::Created);

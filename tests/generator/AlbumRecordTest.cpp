@@ -145,6 +145,7 @@ TEST(AlbumRecordFileTest, TheRecordIsWrittenAsTheGoldenFileHasItAndReadFromIt)
                               .photoPage = RecordedFile{{2000, 14}, 0x00000000000000AB, false},
                               .slideShowPage = RecordedFile{{2100, 15}, std::nullopt, true}}});
     record.photos.push_back({"Été.jpg", {400, 12, 13, 2049, 123457}, "Été.jpg", "Été.htm", std::nullopt, std::nullopt});
+    record.photos.back().copyKeepsLocation = true;
     TemporaryFolder album;
     AlbumRecordFile::Write(CoreText(album.Path()), record);
     test::ExpectMatchesGolden(ReadFile(album.Path() / AlbumRecordFile::kName), "album-record.json");

@@ -4,17 +4,16 @@
 #include <string>
 
 #include "imaging/MemoryBudget.h"
+#include "imaging/ScaledCopy.h"
 
 namespace pictavelo {
 
 // Makes a small upright JPEG thumbnail of a JPEG photo. Several threads may call Make at once;
 // together they use no more memory than the budget allows, whatever the photos' sizes. A
-// photo that needs more than the whole budget (a large progressive one, gathered whole as
-// coefficients: up to 8 bytes a pixel) is decoded alone, and only up to kMostPixelsAlone.
+// photo that needs more than the whole budget is decoded alone, and only up to kMostPixelsAlone.
 class ThumbnailMaker {
 public:
-    // 100 megapixels, more than any camera gives.
-    static constexpr std::int64_t kMostPixelsAlone = 100'000'000;
+    static constexpr std::int64_t kMostPixelsAlone = ScaledCopy::kMostPixelsAlone;
 
     ThumbnailMaker(int height, MemoryBudget& budget) : height_(height), budget_(budget) {}
 

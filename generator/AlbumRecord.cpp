@@ -36,12 +36,19 @@ bool IsPathInside(std::string_view path)
     }
 }
 
-// A design switch, on by default, that records written before it lack. It is written only
-// when on, so that such a record reads as it was made: with the switch off.
+// A design switch that records written before it lack. It is written only when on, so that
+// such a record reads as it was made: with the switch off (PhotoCaptions is on by default).
 bool IsLateSwitch(const StoredSetting& stored)
 {
     const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
-    return designSwitch != nullptr && *designSwitch == &DesignSettings::PhotoCaptions;
+    return designSwitch != nullptr &&
+           (*designSwitch == &DesignSettings::PhotoCaptions || *designSwitch == &DesignSettings::WebCopies);
+}
+
+// The size of the copies for the web, which only the album that makes them records.
+bool IsWebSizeOmitted(const StoredSetting& stored, const AlbumSettings& settings)
+{
+    return std::holds_alternative<WebSizeField>(stored.field) && !settings.Design.WebCopies;
 }
 
 // ---- Writing
@@ -52,6 +59,7 @@ RecordJson SettingsJson(const AlbumSettings& settings)
     for (const auto& stored : kStoredSettings) {
         if (!stored.IsDesignSetting()) continue;
         if (IsLateSwitch(stored) && !(settings.Design.*std::get<DesignSwitch>(stored.field))) continue;
+        if (IsWebSizeOmitted(stored, settings)) continue;
         auto& value = design[std::string(stored.name)];
         if (std::holds_alternative<BackImageField>(stored.field))
             value = RecordFields::OfText(settings.Design.BackImage);
@@ -59,6 +67,7 @@ RecordJson SettingsJson(const AlbumSettings& settings)
             value = RecordFields::OfText(settings.Design.Font);
         else if (const auto* colour = std::get_if<ColourNumber DesignSettings::*>(&stored.field))
             value = settings.Design.*(*colour);
+        else if (std::holds_alternative<WebSizeField>(stored.field)) value = settings.Design.WebSize;
         else value = settings.Design.*std::get<DesignSwitch>(stored.field);
     }
     RecordJson json = RecordJson::object();
@@ -122,6 +131,7 @@ void AddPhotoLine(const RecordedPhoto& photo, std::string& text)
             .Number("size", std::uint64_t((*file)->stamp.size))
             .Number("modified", (*file)->stamp.modified);
         if ((*file)->contentHash) line.Hash("hash", *(*file)->contentHash);
+        if ((*file)->webSize) line.Number("webSize", std::int64_t(*(*file)->webSize));
         if ((*file)->pending) line.Switch("pending", true);
         line.End();
     }
@@ -161,7 +171,8 @@ AlbumSettings ReadSettings(const RecordValue& value)
         // was made as the switch's built-in setting makes it, or, for one that was on by
         // default from the start, as the switch off made it.
         const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
-        const auto found = designSwitch ? design.Optional(stored.name) : design.Required(stored.name);
+        const bool webSize = std::holds_alternative<WebSizeField>(stored.field);
+        const auto found = designSwitch || webSize ? design.Optional(stored.name) : design.Required(stored.name);
         if (!found) {
             if (IsLateSwitch(stored)) settings.Design.** designSwitch = false;
             continue;
@@ -171,7 +182,12 @@ AlbumSettings ReadSettings(const RecordValue& value)
         else if (std::holds_alternative<FontStyleField>(stored.field)) settings.Design.Font = member.Text();
         else if (const auto* colour = std::get_if<ColourNumber DesignSettings::*>(&stored.field))
             settings.Design.*(*colour) = member.WholeNumber<ColourNumber>();
-        else settings.Design.** designSwitch = member.Switch();
+        else if (webSize) {
+            settings.Design.WebSize = member.WholeNumber<int>();
+            if (settings.Design.WebSize < kSmallestWebSize || settings.Design.WebSize > kLargestWebSize)
+                member.Fault("is not a size from " + std::to_string(kSmallestWebSize) + " to " +
+                             std::to_string(kLargestWebSize));
+        } else settings.Design.** designSwitch = member.Switch();
     }
     design.NoOthers();
     members.NoOthers();
@@ -185,6 +201,7 @@ RecordedFile ReadFileMembers(RecordMembers& members)
     file.stamp.size = members.Required("size").WholeNumber<std::uintmax_t>();
     file.stamp.modified = members.Required("modified").WholeNumber<std::int64_t>();
     if (const auto hash = members.Optional("hash")) file.contentHash = hash->Hash();
+    if (const auto webSize = members.Optional("webSize")) file.webSize = webSize->WholeNumber<int>();
     if (const auto pending = members.Optional("pending")) file.pending = pending->Switch();
     members.NoOthers();
     return file;

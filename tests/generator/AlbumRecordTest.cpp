@@ -49,6 +49,8 @@ AlbumRecord FullRecord()
     settings.Design.ContentBackground = 0xFFFFFFFF;  // the settings store takes any number
     settings.Design.Font = "Serif";
     settings.Design.Thumbnails = true;
+    settings.Design.WebCopies = true;
+    settings.Design.WebSize = 4096;
     record.stampedAt = 1'700'000'000'123'456'789;
     record.files["album.htm"] = {{1234, 1'700'000'000'000'000'001}, 0xFEDCBA9876543210, false};
     record.files["autorun.inf"] = {{56, -5}, std::nullopt, false};
@@ -70,7 +72,7 @@ AlbumRecord FullRecord()
                              "Fish <&> chips 🐟\r\nsecond line",
                              "Caf\xE9 at night",
                              PhotoDescription{.caption = "Boats <&> \xF0\x9F\x90\x9F", .title = "Caf\xE9"},
-                             {.copy = RecordedFile{{UINTMAX_MAX, INT64_MIN}, std::nullopt, false},
+                             {.copy = RecordedFile{{UINTMAX_MAX, INT64_MIN}, std::nullopt, false, 4096},
                               .thumbnail = RecordedFile{{3, 4}, std::nullopt, false},
                               .photoPage = RecordedFile{{5, 6}, 0xFFFFFFFFFFFFFFFF, false},
                               .slideShowPage = RecordedFile{{7, 8}, 0, true}}});
@@ -170,6 +172,30 @@ TEST(AlbumRecordFileTest, ASwitchMissingFromAnOlderRecordIsAsItsBuiltInSetting)
     const auto record = AlbumRecordFile::Read(CoreText(album.Path()));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->settings.Design.RemoveLocation, DesignSettings{}.RemoveLocation);
+}
+
+TEST(AlbumRecordFileTest, AnOlderRecordHasTheCopiesOfThePhotosAsTheyAre)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the golden record holds POSIX paths";
+#endif
+    TemporaryFolder album;
+    fs::copy_file(test::GoldenPath("album-record.json"), album.Path() / AlbumRecordFile::kName);
+    const auto record = AlbumRecordFile::Read(CoreText(album.Path()));
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(record->settings.Design.WebCopies);
+    EXPECT_FALSE(record->photos[0].files.copy->webSize);
+}
+
+TEST(AlbumRecordFileTest, ACopySizeOutOfRangeMakesTheFileNoRecord)
+{
+    for (const int size : {kSmallestWebSize - 1, kLargestWebSize + 1}) {
+        TemporaryFolder album;
+        auto record = FullRecord();
+        record.settings.Design.WebSize = size;
+        AlbumRecordFile::Write(CoreText(album.Path()), record);
+        EXPECT_THROW(AlbumRecordFile::Read(CoreText(album.Path())), FileError) << size;
+    }
 }
 
 TEST(AlbumRecordFileTest, AFolderWithoutRecordHasNone)

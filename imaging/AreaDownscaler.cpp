@@ -70,7 +70,12 @@ void AreaDownscaler::Emit()
 {
     const auto area = std::uint64_t(sourceWidth_) * std::uint64_t(sourceHeight_);
     auto* out = target_.Pixel(0, targetRow_);
-    for (std::size_t i = 0; i < sums_.size(); ++i) out[i] = std::uint8_t((sums_[i] + area / 2) / area);
+    // Divided as doubles, many at once, where whole numbers take one long division each; the
+    // quotient is the same. Sums stay below 2^53, so both are exact doubles, and the quotient,
+    // below 256, lies at least 1 / area from the next whole number unless it is one: its rounding
+    // never crosses one.
+    const auto divisor = double(area);
+    for (std::size_t i = 0; i < sums_.size(); ++i) out[i] = std::uint8_t(double(sums_[i] + area / 2) / divisor);
     sums_.swap(nextSums_);
     std::fill(nextSums_.begin(), nextSums_.end(), 0);
     ++targetRow_;

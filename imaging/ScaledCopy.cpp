@@ -37,6 +37,8 @@ std::string Make(JpegDecoder& decoder, Size stored, Orientation orientation, Mem
         decoder.ReadRgbRow(row.data());
         downscaler.AddRow(row.data());
     }
+    // A photo stored upright, as most are, needs no upright copy.
+    if (orientation.ExifValue() == 1) return JpegEncoder().Encode(downscaler.Result(), icc);
     return JpegEncoder().Encode(orientation.Upright(downscaler.Result()), icc);
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 // The encoder's tables and state, like the decoder's.
 constexpr std::size_t kEncoderBytes = std::size_t(1) << 20;
-// Besides the downscaler's result: its upright copy, the encoder's coefficients of it (its
-// tables are optimised over the whole image) and the encoded file, each at most as large.
-constexpr std::size_t kCopies = 3;
+// Besides the downscaler's upright result: the encoder's coefficients of it (its tables are
+// optimised over the whole image) and the encoded file, each at most as large.
+constexpr std::size_t kCopies = 2;
 
 }  // namespace
 
@@ -31,15 +31,13 @@ std::string Make(JpegDecoder& decoder, Size stored, Orientation orientation, Mem
     const auto reservation = budget.Reserve(bytes);
 
     decoder.Start(decoderBytes);
-    AreaDownscaler downscaler(decoder.ScaledWidth(), decoder.ScaledHeight(), stored.width, stored.height);
+    AreaDownscaler downscaler(decoder.ScaledWidth(), decoder.ScaledHeight(), stored.width, stored.height, orientation);
     std::vector<std::uint8_t> row(RgbImage::ByteSize(decoder.ScaledWidth(), 1));
     for (int y = 0; y < decoder.ScaledHeight(); ++y) {
         decoder.ReadRgbRow(row.data());
         downscaler.AddRow(row.data());
     }
-    // A photo stored upright, as most are, needs no upright copy.
-    if (orientation.ExifValue() == 1) return JpegEncoder().Encode(downscaler.Result(), icc);
-    return JpegEncoder().Encode(orientation.Upright(downscaler.Result()), icc);
+    return JpegEncoder().Encode(downscaler.Result(), icc);
 }
 
 }  // namespace pictavelo::ScaledCopy

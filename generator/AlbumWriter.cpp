@@ -40,6 +40,12 @@ constexpr std::size_t kNamedAtMost = 10;
 // one of 12 megapixels takes about 36 MiB, and 72 MiB when its colour is not subsampled. A photo
 // that needs more than all of it is decoded alone, the run's peak then being that photo's need.
 constexpr std::size_t kDecoderMemory = std::size_t{64} << 20;
+// A copy for the web of a 12-megapixel photo at 2048 pixels takes 33 MB by the makers' reckoning,
+// its image three times over, and a progressive photo's 69 MB: with this much, a progressive
+// photo's copy is made beside another one, not alone. The reckoning is generous (the encoded
+// file, counted as large as the image, is a tenth of it): the run's peak on such photos stays
+// under 100 MiB all the same (bench/web-copy-benchmark).
+constexpr std::size_t kDecoderMemoryWithWebCopies = std::size_t{112} << 20;
 
 using AlbumRecordFile::InFolder;
 
@@ -109,7 +115,7 @@ AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progre
       files_(settings.AlbumFolder(), record_),
       sectionPages_(pieces_, files_),
       photoPages_(pieces_, files_),
-      decoderMemory_(kDecoderMemory),
+      decoderMemory_(settings.Design.WebCopies ? kDecoderMemoryWithWebCopies : kDecoderMemory),
       // The copies for the web carry no location, and neither does a photo copied in the place of one.
       locationRemoval_(settings.Design.RemoveLocation || settings.Design.WebCopies ? std::make_unique<LocationRemoval>()
                                                                                    : nullptr),

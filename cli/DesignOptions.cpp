@@ -1,5 +1,6 @@
 #include "cli/DesignOptions.h"
 
+#include <charconv>
 #include <filesystem>
 #include <optional>
 
@@ -90,6 +91,28 @@ void DesignOptions::AddAlbumSwitchesTo(CLI::App& command)
     addSwitch(removeLocation_, "--remove-location",
               "Leave the place a photo was taken (its GPS data) out of the album's copy of it", "--keep-location",
               "Copy the photos byte for byte, with the place they were taken");
+    const auto range = std::to_string(kSmallestWebSize) + " to " + std::to_string(kLargestWebSize);
+    // Checked as text, so that the error names what was given and the range it must be in.
+    const CLI::Validator sizeCheck(
+        [range](std::string& text) {
+            int size = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+            const bool inRange = error == std::errc{} && end == text.data() + text.size() && size >= kSmallestWebSize &&
+                                 size <= kLargestWebSize;
+            return inRange ? std::string() : "expected a size in pixels from " + range + ", not " + text;
+        },
+        "");
+    auto* web = command
+                    .add_option_function<int>(
+                        "--web-size", [this](int size) { webSize_ = size; },
+                        "Make the album's copies of the photos for the web: upright, at most N pixels on their "
+                        "longest side (" +
+                            range + "), without the photos' metadata")
+                    ->type_name("N")
+                    ->check(sizeCheck);
+    auto* originals = command.add_flag_callback(
+        "--originals", [this] { webSize_ = 0; }, "Copy the photos themselves into the album");
+    web->excludes(originals);
 }
 
 void DesignOptions::ApplyTo(AlbumSettings& settings) const
@@ -97,6 +120,8 @@ void DesignOptions::ApplyTo(AlbumSettings& settings) const
     if (thumbnails_) settings.Design.Thumbnails = *thumbnails_;
     if (photoCaptions_) settings.Design.PhotoCaptions = *photoCaptions_;
     if (removeLocation_) settings.Design.RemoveLocation = *removeLocation_;
+    if (webSize_) settings.Design.WebCopies = *webSize_ != 0;
+    if (webSize_ && *webSize_ != 0) settings.Design.WebSize = *webSize_;
     if (background_) settings.Design.BackImage = FullPath(*background_);
     if (!font_.empty()) settings.Design.Font = font_;
     for (std::size_t i = 0; i < kColourOptions.size(); ++i)

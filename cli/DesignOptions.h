@@ -11,7 +11,7 @@
 namespace pictavelo {
 
 // The design options of the command line: background image, seven colours, font style, small
-// thumbnails, captions from photos and the copies' location. Options given replace the stored
+// thumbnails, captions from photos, the copies' location and copies for the web. Options given replace the stored
 // defaults; the others leave them. An empty --background is given too: it means no background
 // image.
 class DesignOptions {
@@ -29,6 +29,7 @@ private:
     std::optional<bool> thumbnails_;
     std::optional<bool> photoCaptions_;
     std::optional<bool> removeLocation_;
+    std::optional<int> webSize_;  // 0: the photos as they are
 };
 
 // An absolute path without a trailing separator (but for the root), as a folder picker gives it.

@@ -50,6 +50,7 @@ RecordJson SettingsJson(const AlbumSettings& settings)
             value = RecordFields::OfText(settings.Design.Font);
         else if (const auto* colour = std::get_if<ColourNumber DesignSettings::*>(&stored.field))
             value = settings.Design.*(*colour);
+        else if (std::holds_alternative<WebSizeField>(stored.field)) value = settings.Design.WebSize;
         else value = settings.Design.*std::get<DesignSwitch>(stored.field);
     }
     RecordJson json = RecordJson::object();
@@ -113,6 +114,7 @@ void AddPhotoLine(const RecordedPhoto& photo, std::string& text)
             .Number("size", std::uint64_t((*file)->stamp.size))
             .Number("modified", (*file)->stamp.modified);
         if ((*file)->contentHash) line.Hash("hash", *(*file)->contentHash);
+        if ((*file)->webSize) line.Number("webSize", std::int64_t(*(*file)->webSize));
         if ((*file)->pending) line.Switch("pending", true);
         line.End();
     }
@@ -150,12 +152,14 @@ AlbumSettings ReadSettings(const RecordValue& value)
     auto design = designValue.Members();
     for (const auto& stored : kStoredSettings) {
         if (!stored.IsDesignSetting()) continue;
-        // A switch added to the design later is missing from an older album's record: that
-        // album was made before the switch could do anything, as the switch off makes it.
+        // A setting added to the design later is missing from an older album's record: that
+        // album was made before it could do anything, as a switch off makes it (the size of
+        // the copies for the web, which needs its switch on, stays as built in).
         const auto* designSwitch = std::get_if<DesignSwitch>(&stored.field);
-        const auto found = designSwitch ? design.Optional(stored.name) : design.Required(stored.name);
+        const bool webSize = std::holds_alternative<WebSizeField>(stored.field);
+        const auto found = designSwitch || webSize ? design.Optional(stored.name) : design.Required(stored.name);
         if (!found) {
-            settings.Design.** designSwitch = false;
+            if (designSwitch) settings.Design.** designSwitch = false;
             continue;
         }
         const auto& member = *found;
@@ -163,7 +167,12 @@ AlbumSettings ReadSettings(const RecordValue& value)
         else if (std::holds_alternative<FontStyleField>(stored.field)) settings.Design.Font = member.Text();
         else if (const auto* colour = std::get_if<ColourNumber DesignSettings::*>(&stored.field))
             settings.Design.*(*colour) = member.WholeNumber<ColourNumber>();
-        else settings.Design.** designSwitch = member.Switch();
+        else if (webSize) {
+            settings.Design.WebSize = member.WholeNumber<int>();
+            if (settings.Design.WebSize < kSmallestWebSize || settings.Design.WebSize > kLargestWebSize)
+                member.Fault("is not a size from " + std::to_string(kSmallestWebSize) + " to " +
+                             std::to_string(kLargestWebSize));
+        } else settings.Design.** designSwitch = member.Switch();
     }
     design.NoOthers();
     members.NoOthers();
@@ -177,6 +186,7 @@ RecordedFile ReadFileMembers(RecordMembers& members)
     file.stamp.size = members.Required("size").WholeNumber<std::uintmax_t>();
     file.stamp.modified = members.Required("modified").WholeNumber<std::int64_t>();
     if (const auto hash = members.Optional("hash")) file.contentHash = hash->Hash();
+    if (const auto webSize = members.Optional("webSize")) file.webSize = webSize->WholeNumber<int>();
     if (const auto pending = members.Optional("pending")) file.pending = pending->Switch();
     members.NoOthers();
     return file;

@@ -23,6 +23,9 @@ struct RecordedFile {
     // Named before a run writes it, stamped once the run has ended: a file that a run killed
     // part-way left behind is still the album's own.
     bool pending = false;
+    // A photo's copy made for the web: the longest side it was made for. Nothing for a copy of
+    // the photo as it is (its location taken out or not, as the record's settings say).
+    std::optional<int> webSize{};
 
     bool operator==(const RecordedFile&) const = default;
 };

@@ -36,6 +36,18 @@ constexpr std::int64_t kRacyWindow = 3 * FileSystem::kFileTimeUnitsPerSecond;
 
 constexpr std::size_t kNamedAtMost = 10;
 
+// What the decoders of all threads may hold at once, which keeps the run under 100 MiB, with
+// room for its own memory of a large tree. A progressive photo is held whole as coefficients:
+// one of 12 megapixels takes about 36 MiB, and 72 MiB when its colour is not subsampled. A photo
+// that needs more than all of it is decoded alone, the run's peak then being that photo's need.
+constexpr std::size_t kDecoderMemory = std::size_t{64} << 20;
+// A copy for the web of a 12-megapixel photo at 2048 pixels takes 33 MB by the makers' reckoning,
+// its image three times over, and a progressive photo's 69 MB: with this much, a progressive
+// photo's copy is made beside another one, not alone. The reckoning is generous (the encoded
+// file, counted as large as the image, is a tenth of it): the run's peak on such photos stays
+// under 100 MiB all the same (bench/web-copy-benchmark).
+constexpr std::size_t kDecoderMemoryWithWebCopies = std::size_t{112} << 20;
+
 using AlbumRecordFile::InFolder;
 
 // A warning naming the items, a screenful at most, each on a line of its own.
@@ -53,6 +65,15 @@ std::string ThumbnailsWarning(const std::vector<PhotoThumbnails::Miss>& misses)
     if (misses.empty()) return {};
     return NamedList("No thumbnail could be made of the photos below; the thumbnail page shows them whole:", misses,
                      [](const PhotoThumbnails::Miss& miss) { return '"' + miss.photo + "\": " + miss.cause; });
+}
+
+std::string WebCopiesWarning(const std::vector<PhotoWebCopies::Miss>& misses)
+{
+    if (misses.empty()) return {};
+    return NamedList(
+        "No copy for the web could be made of the photos below; the album holds them as they are, "
+        "their location left out:",
+        misses, [](const PhotoWebCopies::Miss& miss) { return '"' + miss.photo + "\": " + miss.cause; });
 }
 
 std::string LocationWarning(const std::vector<std::string>& kept)
@@ -95,9 +116,11 @@ AlbumWriter::AlbumWriter(const AlbumSettings& settings, ProgressReporter& progre
       files_(settings.AlbumFolder(), record_),
       sectionPages_(pieces_, files_),
       photoPages_(pieces_, files_),
-      copies_(settings.Design.RemoveLocation)
+      decoderMemory_(settings.Design.WebCopies ? kDecoderMemoryWithWebCopies : kDecoderMemory),
+      copies_(settings.Design.CopiesLeaveOutLocation())
 {
-    if (settings.Design.Thumbnails) thumbnails_.emplace(thumbnailsFolder_);
+    if (settings.Design.Thumbnails) thumbnails_.emplace(thumbnailsFolder_, decoderMemory_);
+    if (settings.Design.WebCopies) webCopies_.emplace(photosFolder_, settings.Design.WebSize, decoderMemory_);
 }
 
 std::string AlbumWriter::Write()
@@ -126,9 +149,11 @@ std::string AlbumWriter::Write()
     WriteAutorun();
     const auto kept = RemoveLeftovers();
     RecordAlbum();
-    return JoinedWarnings(JoinedWarnings(thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string(),
-                                         LocationWarning(locationKept_)),
-                          KeptFilesWarning(kept));
+    return JoinedWarnings(
+        JoinedWarnings(JoinedWarnings(thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string(),
+                                      webCopies_ ? WebCopiesWarning(webCopies_->Misses()) : std::string()),
+                       LocationWarning(locationKept_)),
+        KeptFilesWarning(kept));
 }
 
 void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
@@ -147,8 +172,16 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
 
     const auto& photosFolder = settings_.PhotosFolder;
     recordAsBefore_ = earlier_ && earlier_->settings == settings_;
-    // Copies made with the location and without it differ, though the photos don't.
-    const bool copiesAlike = earlier_ && earlier_->settings.Design.RemoveLocation == settings_.Design.RemoveLocation;
+    // Copies made with the location and without it differ, though the photos don't; so do copies
+    // for the web and the photos as they are, and copies for the web of another size.
+    const auto removesLocation = [](const AlbumSettings& settings) {
+        return settings.Design.RemoveLocation || settings.Design.WebCopies;
+    };
+    const bool plainCopiesAlike = earlier_ && removesLocation(earlier_->settings) == removesLocation(settings_);
+    const auto webSize = settings_.Design.WebCopies ? std::optional(settings_.Design.WebSize) : std::nullopt;
+    const auto copyAlike = [&](const RecordedFile& copy) {
+        return copy.webSize == webSize && (webSize || plainCopiesAlike);
+    };
     walk.Walk(kRegisterSections, [&](const WalkedPhoto& photo) {
         const auto name = names_.AssignPhotoName(photo.sequence, photo.listed.FileName());
         const auto place = sections_.AddPhoto(photo.section);
@@ -177,7 +210,8 @@ void AlbumWriter::RegisterSections(PhotoTreeWalk& walk)
             files.slideShowPage = Before(Folder::kPages, PageVocabulary::SlideShowTwin(page));
         if (!thumbnails_) files.thumbnail.reset();
         else if (!samePlace || !files.thumbnail) files.thumbnail = Before(Folder::kThumbnails, name);
-        copyCurrent_.push_back(unchanged && copiesAlike && UnchangedSinceRecorded(*files.copy, Folder::kPhotos, name));
+        copyCurrent_.push_back(unchanged && copyAlike(*files.copy) &&
+                               UnchangedSinceRecorded(*files.copy, Folder::kPhotos, name));
         thumbnailCurrent_.push_back(unchanged && thumbnails_ &&
                                     UnchangedSinceRecorded(*files.thumbnail, Folder::kThumbnails, name));
         // A copy or a thumbnail about to be made again stands for the photo no more.
@@ -255,7 +289,7 @@ std::string AlbumWriter::CopyIconsAndFiles()
     if (!settings_.CoverPhotoPath().empty()) {
         bool kept = false;
         files_.Copy(settings_.CoverPhotoPath(), InFolder(Folder::kPhotos, settings_.CoverPhotoName()),
-                    settings_.Design.RemoveLocation ? LocationRemoval::For(kept) : FileSystem::HeadRewrite{});
+                    settings_.Design.CopiesLeaveOutLocation() ? LocationRemoval::For(kept) : FileSystem::HeadRewrite{});
         if (kept) locationKept_.push_back(settings_.CoverPhotoPath());
     }
     if (!settings_.AudioFilePath().empty())
@@ -266,9 +300,9 @@ std::string AlbumWriter::CopyIconsAndFiles()
 void AlbumWriter::QueueThumbnails(PhotoTreeWalk& walk)
 {
     walk.Walk(kQueueThumbnails, [this](const WalkedPhoto& photo) {
-        if (thumbnails_)
-            thumbnails_->Queue(photo.sequence, photo.listed, record_.photos[photo.sequence].name,
-                               thumbnailCurrent_[photo.sequence]);
+        const auto& name = record_.photos[photo.sequence].name;
+        if (thumbnails_) thumbnails_->Queue(photo.sequence, photo.listed, name, thumbnailCurrent_[photo.sequence]);
+        if (webCopies_) webCopies_->Queue(photo.sequence, photo.path, name, copyCurrent_[photo.sequence]);
     });
 }
 
@@ -298,8 +332,7 @@ void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
         const bool describe = settings_.Design.PhotoCaptions && !recorded.described;
         // What an unchanged photo says, read now, is to be kept in the record too.
         recordAsBefore_ = recordAsBefore_ && !describe;
-        if (copyCurrent_[walked.sequence]) copies_.Keep(walked.path, recorded, describe);
-        else copies_.Copy(walked.path, PathText::Join(photosFolder_, recorded.name), recorded, describe);
+        CopyPhoto(walked, recorded, describe);
         writePagesOfCopied();
         copied = walked.sequence;
         copiedPath = walked.path;
@@ -314,6 +347,20 @@ void AlbumWriter::CopyPhotosAndWritePages(PhotoTreeWalk& walk)
     }
     copies_.Finish();
     writePagesOfCopied();
+}
+
+void AlbumWriter::CopyPhoto(const WalkedPhoto& walked, RecordedPhoto& recorded, bool describe)
+{
+    if (copyCurrent_[walked.sequence]) return copies_.Keep(walked.path, recorded, describe);
+    if (webCopies_) {
+        if (const auto made = webCopies_->Outcome(walked.sequence)) {
+            recorded.stamp = made->photo;
+            recorded.files.copy = RecordedFile{.stamp = made->copy, .webSize = settings_.Design.WebSize};
+            // What the photo says of itself is read from the photo: its copy says nothing.
+            return copies_.Keep(walked.path, recorded, describe);
+        }
+    }
+    copies_.Copy(walked.path, PathText::Join(photosFolder_, recorded.name), recorded, describe);
 }
 
 void AlbumWriter::WriteSectionPages()

@@ -17,6 +17,7 @@
 #include "generator/PhotoPages.h"
 #include "generator/PhotoThumbnails.h"
 #include "generator/PhotoTreeWalk.h"
+#include "generator/PhotoWebCopies.h"
 #include "generator/ProgressReporter.h"
 #include "generator/SectionPages.h"
 #include "platform/CancelFlag.h"
@@ -56,6 +57,7 @@ private:
     // The icons, the background image, the cover photo and the sound; gives the background
     // image's name in the album, empty without one.
     std::string CopyIconsAndFiles();
+    // Queues the thumbnails and the copies for the web.
     void QueueThumbnails(PhotoTreeWalk& walk);
     // Records every photo's page, so that each photo's neighbours are known.
     void RecordNeighbours(PhotoTreeWalk& walk);
@@ -81,6 +83,9 @@ private:
     // Whether the file is the earlier run's own and unchanged since it was recorded.
     bool UnchangedSinceRecorded(const RecordedFile& file, std::string_view folder, std::string_view name) const;
     AlbumPhoto PhotoOf(std::size_t sequence) const;
+    // Copies the photo into the album, or takes the copy for the web made of it, or keeps its copy
+    // of an earlier run; reads what it says of itself with describe.
+    void CopyPhoto(const WalkedPhoto& walked, RecordedPhoto& recorded, bool describe);
 
     const AlbumSettings& settings_;
     ProgressReporter& progress_;
@@ -109,7 +114,9 @@ private:
     std::vector<bool> copyCurrent_;
     std::vector<bool> thumbnailCurrent_;
     std::vector<bool> thumbnailMade_;
+    MemoryBudget decoderMemory_;                 // of the thumbnails' and the web copies' makers
     std::optional<PhotoThumbnails> thumbnails_;  // when the album has small thumbnails
+    std::optional<PhotoWebCopies> webCopies_;    // when the album's copies are made for the web
     // The photos whose location was to be left out of their copies but could not be, the
     // cover photo first and then in walk order, whether copied now or kept from a run before.
     std::vector<std::string> locationKept_;

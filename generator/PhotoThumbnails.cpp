@@ -14,20 +14,9 @@
 
 namespace pictavelo {
 
-namespace {
-
-// What the decoders of all threads may hold at once, which keeps the run under 100 MiB, with
-// room for its own memory of a large tree. A progressive photo is held whole as coefficients:
-// one of 12 megapixels takes about 36 MiB, and 72 MiB when its colour is not subsampled. A photo
-// that needs more than all of it is decoded alone, the run's peak then being that photo's need.
-constexpr std::size_t kDecoderMemory = std::size_t{64} << 20;
-
-}  // namespace
-
-PhotoThumbnails::PhotoThumbnails(std::string thumbnailsFolder)
+PhotoThumbnails::PhotoThumbnails(std::string thumbnailsFolder, MemoryBudget& budget)
     : thumbnailsFolder_(std::move(thumbnailsFolder)),
-      budget_(kDecoderMemory),
-      maker_(PageVocabulary::kThumbnailHeight, budget_),
+      maker_(PageVocabulary::kThumbnailHeight, budget),
       jobs_(std::max(1u, std::thread::hardware_concurrency()), [this](const Job& job) { Make(job); })
 {
 }

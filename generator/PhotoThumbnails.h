@@ -19,8 +19,9 @@ namespace pictavelo {
 // that an earlier run made of the same photo is kept.
 class PhotoThumbnails {
 public:
-    // The thumbnails go into thumbnailsFolder under the photos' names in the album.
-    explicit PhotoThumbnails(std::string thumbnailsFolder);
+    // The thumbnails go into thumbnailsFolder under the photos' names in the album; their makers
+    // share the budget with the copies for the web.
+    PhotoThumbnails(std::string thumbnailsFolder, MemoryBudget& budget);
 
     // The photos are queued in walk order, sequence counting them from 0; albumName is the
     // photo's name in the album. A photo whose thumbnail of an earlier run is current keeps it.
@@ -49,7 +50,6 @@ private:
     std::string MakeThumbnail(const std::string& photo, const std::string& albumName) const;
 
     const std::string thumbnailsFolder_;
-    MemoryBudget budget_;
     ThumbnailMaker maker_;
 
     mutable std::mutex missesMutex_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "imaging/Orientation.h"
 #include "imaging/RgbImage.h"
 
 namespace pictavelo {
@@ -10,15 +11,18 @@ namespace pictavelo {
 // Shrinks an RGB image by area averaging while its rows stream past: each target pixel is the
 // mean of the source area it covers, parts of source pixels weighted by the part they cover.
 // Only two rows of sums and the small result are held, never the source image. All sums are
-// whole numbers, so the same rows always give the same bytes.
+// whole numbers, so the same rows always give the same bytes. The result is turned upright as it
+// is filled, so that no upright copy of it is needed.
 class AreaDownscaler {
 public:
-    // The target is at most as large as the source on either axis.
-    AreaDownscaler(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight);
+    // The target is at most as large as the source on either axis; both are as stored, and the
+    // result is the target turned upright by the orientation.
+    AreaDownscaler(int sourceWidth, int sourceHeight, int targetWidth, int targetHeight,
+                   Orientation orientation = Orientation());
 
     // Takes the next source row, sourceWidth RGB pixels.
     void AddRow(const std::uint8_t* row);
-    // The target image, complete once every source row was added.
+    // The target image, upright, complete once every source row was added.
     const RgbImage& Result() const { return target_; }
 
     // What a downscaler of these sizes holds, besides the rows it is given.
@@ -30,7 +34,9 @@ private:
 
     const std::int64_t sourceWidth_;
     const std::int64_t sourceHeight_;
+    const std::int64_t targetWidth_;
     const std::int64_t targetHeight_;
+    const Orientation orientation_;
     // Every source column covers at most two target columns: the first, and its share of it.
     std::vector<std::int32_t> firstColumn_;
     std::vector<std::int32_t> firstShare_;

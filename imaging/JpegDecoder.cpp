@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "imaging/CmykConversion.h"
 #include "imaging/PhotoNotDecodable.h"
@@ -12,6 +13,7 @@ namespace pictavelo {
 namespace {
 
 constexpr int kApp1 = JPEG_APP0 + 1;
+constexpr int kApp2 = JPEG_APP0 + 2;
 // What a decoder takes whatever the photo's size: its tables and state, the Huffman lookups.
 constexpr std::size_t kFixedBytes = std::size_t(1) << 20;
 // Rows of the scaled width the decoder holds at most per sample row of an MCU: its sample
@@ -23,6 +25,12 @@ constexpr std::size_t kMostComponents = 4;
 // The longest data an APP1 marker can carry.
 constexpr std::size_t kLongestMarker = 0xffff - 2;
 constexpr std::uint8_t kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+// An APP2 marker that holds a chunk of an ICC profile starts so, then the chunk's number (from
+// 1) and the number of chunks.
+constexpr std::uint8_t kIccHeader[] = {'I', 'C', 'C', '_', 'P', 'R', 'O', 'F', 'I', 'L', 'E', 0};
+// Where a profile names the colour space it describes.
+constexpr std::size_t kIccColourSpaceAt = 16;
+constexpr std::string_view kIccRgb = "RGB ";
 
 // The next byte of the photo. The stdio source never suspends: at the end of the file it
 // hands out an end-of-image marker, with a warning.
@@ -66,6 +74,13 @@ JpegDecoder::~JpegDecoder()
 
 void JpegDecoder::Fail() const { throw PhotoNotDecodable(errors_.Cause()); }
 
+void JpegDecoder::KeepIcc()
+{
+    // Reserved before decoding, as the EXIF block's room is.
+    iccChunks_.reserve(kLongestIcc);
+    jpeg_set_marker_processor(&info_, kApp2, &JpegDecoder::ReadApp2);
+}
+
 void JpegDecoder::ReadHeader()
 {
     if (setjmp(errors_.Jump()) != 0) Fail();
@@ -96,17 +111,65 @@ boolean JpegDecoder::ReadApp1(j_decompress_ptr info)
     return TRUE;
 }
 
-void JpegDecoder::ScaleDown(int denominator)
+// Keeps each chunk of an ICC profile, skipping every other APP2 marker, within the room reserved.
+boolean JpegDecoder::ReadApp2(j_decompress_ptr info)
+{
+    auto& decoder = *static_cast<JpegDecoder*>(info->client_data);
+    const std::size_t high = NextByte(info);
+    const std::size_t lengthField = high << 8 | NextByte(info);
+    const std::size_t length = lengthField < 2 ? 0 : lengthField - 2;
+    std::size_t read = 0;
+    if (length > sizeof kIccHeader + 2) {
+        bool isIcc = true;
+        for (; read < sizeof kIccHeader; ++read) isIcc = NextByte(info) == kIccHeader[read] && isIcc;
+        const int number = NextByte(info);
+        const int count = NextByte(info);
+        read += 2;
+        const std::size_t size = length - read;
+        auto& chunks = decoder.iccChunks_;
+        if (isIcc) {
+            auto& at = decoder.iccChunkAt_[std::size_t(number)];
+            if (number == 0 || at || chunks.size() + size > chunks.capacity() ||
+                (decoder.iccChunkCount_ != 0 && decoder.iccChunkCount_ != count)) {
+                decoder.iccBroken_ = true;
+            } else {
+                decoder.iccChunkCount_ = count;
+                at = IccChunk{chunks.size(), size};
+                for (; read < length; ++read) chunks.push_back(NextByte(info));
+            }
+        }
+    }
+    if (read < length) info->src->skip_input_data(info, long(length - read));
+    return TRUE;
+}
+
+std::string JpegDecoder::RgbIcc() const
+{
+    if (iccBroken_ || iccChunkCount_ == 0) return {};
+    if (info_.num_components != 3 || info_.out_color_space != JCS_RGB) return {};
+    std::string profile;
+    for (int number = 1; number <= iccChunkCount_; ++number) {
+        const auto& chunk = iccChunkAt_[std::size_t(number)];
+        if (!chunk) return {};
+        profile.append(reinterpret_cast<const char*>(iccChunks_.data() + chunk->offset), chunk->size);
+    }
+    if (profile.size() < kIccColourSpaceAt + kIccRgb.size() ||
+        profile.compare(kIccColourSpaceAt, kIccRgb.size(), kIccRgb) != 0)
+        return {};
+    return profile;
+}
+
+void JpegDecoder::Scale(int numerator, int denominator)
 {
     if (setjmp(errors_.Jump()) != 0) Fail();
-    info_.scale_num = 1;
+    info_.scale_num = unsigned(numerator);
     info_.scale_denom = unsigned(denominator);
     const bool cmyk = info_.jpeg_color_space == JCS_CMYK || info_.jpeg_color_space == JCS_YCCK;
     info_.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     // At 1/8 each pixel is the mean of its block, which the block's DC coefficient alone
     // gives. A progressive photo sends every DC coefficient in its first scans, so only those
     // are decoded; the AC scans, most of the file and of the time, are not even read.
-    dcOnly_ = info_.progressive_mode != 0 && denominator == 8;
+    dcOnly_ = info_.progressive_mode != 0 && numerator * 8 == denominator;
     info_.buffered_image = dcOnly_ ? TRUE : FALSE;
     // Smoothing guesses the missing AC coefficients, which a 1/8 scale never uses.
     if (dcOnly_) info_.do_block_smoothing = FALSE;
@@ -136,7 +199,7 @@ std::size_t JpegDecoder::MemoryNeeded() const
     const std::size_t rowBytes = std::size_t(info_.output_width) * kMostComponents;
     const std::size_t rowsHeld = kRowsPerSampleRow * std::size_t(info_.max_v_samp_factor) * DCTSIZE;
     // The decoder's rows, and the row it hands out with its CMYK twin.
-    return bytes + rowBytes * (rowsHeld + 2);
+    return bytes + rowBytes * (rowsHeld + 2) + iccChunks_.capacity();
 }
 
 void JpegDecoder::Start(std::size_t memoryLimit)

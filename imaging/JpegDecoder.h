@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,15 +23,24 @@ public:
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
 
+    // Keeps the photo's ICC profile too, up to kLongestIcc bytes, when the header is read.
+    void KeepIcc();
     // Reads the header and keeps the photo's EXIF block.
     void ReadHeader();
     int Width() const { return int(info_.image_width); }
     int Height() const { return int(info_.image_height); }
     // The first APP1 marker that holds EXIF, from its "Exif" header on; empty when there is none.
     const std::vector<std::uint8_t>& Exif() const { return exif_; }
+    // The photo's ICC profile, once the scale is set, when it is kept, whole, describes RGB
+    // and the rows come out in the photo's own RGB; empty otherwise (a grey or CMYK photo's
+    // profile does not describe the rows it gives).
+    std::string RgbIcc() const;
 
-    // Decodes at 1 / denominator of the full size.
-    void ScaleDown(int denominator);
+    static constexpr std::size_t kLongestIcc = std::size_t(1) << 20;
+
+    // Decodes at numerator / denominator of the full size; the library offers n / 8 for n from
+    // 1 to 16, the denominators 1, 2 and 4 standing for 8 / 8, 4 / 8 and 2 / 8.
+    void Scale(int numerator, int denominator);
     int ScaledWidth() const { return int(info_.output_width); }
     int ScaledHeight() const { return int(info_.output_height); }
     // The bytes decoding at that scale takes at most, its rows included.
@@ -44,6 +55,7 @@ private:
     [[noreturn]] void Fail() const;
     void DecodeRow(JSAMPROW row);
     static boolean ReadApp1(j_decompress_ptr info);
+    static boolean ReadApp2(j_decompress_ptr info);
     bool EveryDcCoefficientRead() const;
 
     std::FILE* file_ = nullptr;
@@ -53,6 +65,15 @@ private:
     bool dcOnly_ = false;  // decodes a progressive photo's DC scans only
     std::vector<std::uint8_t> cmykRow_;
     std::vector<std::uint8_t> exif_;
+    // The ICC profile's chunks as they came, and where each lies in them by its number.
+    struct IccChunk {
+        std::size_t offset = 0;
+        std::size_t size = 0;
+    };
+    std::vector<std::uint8_t> iccChunks_;
+    std::array<std::optional<IccChunk>, 256> iccChunkAt_{};
+    int iccChunkCount_ = 0;
+    bool iccBroken_ = false;  // a chunk beyond kLongestIcc, or told twice
 };
 
 }  // namespace pictavelo

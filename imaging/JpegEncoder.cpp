@@ -23,13 +23,13 @@ JpegEncoder::~JpegEncoder()
     std::free(buffer_);
 }
 
-std::string JpegEncoder::Encode(const RgbImage& image)
+std::string JpegEncoder::Encode(const RgbImage& image, const std::string& icc)
 {
-    Compress(image);
+    Compress(image, icc);
     return {reinterpret_cast<const char*>(buffer_), std::size_t(size_)};
 }
 
-void JpegEncoder::Compress(const RgbImage& image)
+void JpegEncoder::Compress(const RgbImage& image, const std::string& icc)
 {
     if (setjmp(errors_.Jump()) != 0) throw PhotoNotDecodable(errors_.Cause());
     jpeg_mem_dest(&info_, &buffer_, &size_);
@@ -47,6 +47,7 @@ void JpegEncoder::Compress(const RgbImage& image)
         info_.comp_info[i].v_samp_factor = 1;
     }
     jpeg_start_compress(&info_, TRUE);
+    if (!icc.empty()) jpeg_write_icc_profile(&info_, reinterpret_cast<const JOCTET*>(icc.data()), unsigned(icc.size()));
     for (int y = 0; y < image.height; ++y) {
         // The library takes rows as non-const pointers but only reads them.
         JSAMPROW row = const_cast<std::uint8_t*>(image.Pixel(0, y));

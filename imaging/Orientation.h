@@ -1,7 +1,5 @@
 #pragma once
 
-#include "imaging/RgbImage.h"
-
 namespace pictavelo {
 
 // How a photo's pixels must be turned or mirrored to stand upright: the EXIF orientation,
@@ -15,7 +13,12 @@ public:
     // Orientations 5 to 8 turn the photo by a quarter: the upright width is the stored height.
     bool SwapsAxes() const { return value_ >= 5; }
 
-    RgbImage Upright(const RgbImage& stored) const;
+    struct Place {
+        int x;
+        int y;
+    };
+    // Where the pixel at (x, y) of a photo stored storedWidth x storedHeight lies once it is upright.
+    Place UprightPlace(int x, int y, int storedWidth, int storedHeight) const;
 
 private:
     int value_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "imaging/MemoryBudget.h"
+#include "imaging/ScaledCopy.h"
 
 namespace pictavelo {
 
@@ -14,8 +15,7 @@ namespace pictavelo {
 // Component holds whole, decoded) is decoded alone, and only up to kMostPixelsAlone.
 class ThumbnailMaker {
 public:
-    // 100 megapixels, more than any camera gives.
-    static constexpr std::int64_t kMostPixelsAlone = 100'000'000;
+    static constexpr std::int64_t kMostPixelsAlone = ScaledCopy::kMostPixelsAlone;
 
     ThumbnailMaker(int height, MemoryBudget& budget) : height_(height), budget_(budget) {}
 

@@ -6,6 +6,10 @@
 
 namespace pictavelo {
 
+// The longest side, in pixels, that the copies of the photos for the web may be given.
+inline constexpr int kSmallestWebSize = 640;
+inline constexpr int kLargestWebSize = 8192;
+
 // The design controls of the main window: what Save Current Settings As Default stores
 // and what every start-up and New load again. Initialised to the built-in defaults, which
 // Restore Original Defaults puts back.
@@ -25,6 +29,14 @@ struct DesignSettings {
     bool PhotoCaptions = true;
     // The album's copies of the photos leave out the place they were taken (their GPS data).
     bool RemoveLocation = false;
+    // The album's copies of the photos are made for the web: upright, at most WebSize pixels on
+    // their longest side, without the photos' metadata (their location with it).
+    bool WebCopies = false;
+    int WebSize = 2048;  // from kSmallestWebSize to kLargestWebSize
+
+    // Whether a photo copied as it is goes through the removal of its location: a photo copied
+    // in the place of a web copy that could not be made carries no location either.
+    bool CopiesLeaveOutLocation() const { return RemoveLocation || WebCopies; }
 
     bool operator==(const DesignSettings&) const = default;
 };

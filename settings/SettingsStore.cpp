@@ -176,6 +176,13 @@ bool SettingsStore::PutIntoSettings(const StoredSetting& setting, const Registry
                               if (number) settings.Design.*designSwitch = *number != 0;
                               return number != nullptr;
                           },
+                          [&](WebSizeField) {
+                              // A size out of range is no size the program can make copies at.
+                              const bool inRange = number && *number >= std::uint32_t(kSmallestWebSize) &&
+                                                   *number <= std::uint32_t(kLargestWebSize);
+                              if (inRange) settings.Design.WebSize = int(*number);
+                              return inRange;
+                          },
                           [&](ShowTipsAtStartupField) {
                               if (number) showTipsAtStartup_ = std::int32_t(*number);
                               return number != nullptr;
@@ -192,6 +199,7 @@ RegistryData SettingsStore::CurrentValue(const StoredSetting& setting, const Alb
             [&](ColourNumber DesignSettings::*colour) -> RegistryData { return settings.Design.*colour; },
             [&](FontStyleField) -> RegistryData { return settings.Design.Font; },
             [&](DesignSwitch designSwitch) -> RegistryData { return std::uint32_t(settings.Design.*designSwitch); },
+            [&](WebSizeField) -> RegistryData { return std::uint32_t(settings.Design.WebSize); },
             [&](ShowTipsAtStartupField) -> RegistryData { return std::uint32_t(showTipsAtStartup_); },
         },
         setting.field);

@@ -24,10 +24,11 @@ inline constexpr std::array<std::string_view, 2> kFontStyles = {"Sans-serif", "S
 struct BackImageField {};          // the background image path; its file name follows it
 struct FontStyleField {};          // Design.Font, which only takes one of kFontStyles
 struct ShowTipsAtStartupField {};  // whether the tip of the day opens at start-up; not a design setting
+struct WebSizeField {};            // Design.WebSize, which only takes kSmallestWebSize to kLargestWebSize
 // A design choice that is on or off, stored as 1 or 0.
 using DesignSwitch = bool DesignSettings::*;
-using StoredField =
-    std::variant<BackImageField, ColourNumber DesignSettings::*, FontStyleField, DesignSwitch, ShowTipsAtStartupField>;
+using StoredField = std::variant<BackImageField, ColourNumber DesignSettings::*, FontStyleField, DesignSwitch,
+                                 WebSizeField, ShowTipsAtStartupField>;
 
 // The tip of the day opens at start-up until the user clears its check box.
 inline constexpr std::uint32_t kShowTipsAtStartupByDefault = 1;
@@ -46,12 +47,13 @@ struct StoredSetting {
         if (std::holds_alternative<FontStyleField>(field)) return std::string(kFontStyles[0]);
         if (const auto* designSwitch = std::get_if<DesignSwitch>(&field))
             return std::uint32_t(DesignSettings{}.**designSwitch);
+        if (std::holds_alternative<WebSizeField>(field)) return std::uint32_t(DesignSettings{}.WebSize);
         return kShowTipsAtStartupByDefault;
     }
     bool IsDesignSetting() const { return !std::holds_alternative<ShowTipsAtStartupField>(field); }
 };
 
-inline constexpr std::array<StoredSetting, 13> kStoredSettings = {{
+inline constexpr std::array<StoredSetting, 15> kStoredSettings = {{
     {"BackImage", kRegSz, BackImageField{}},
     {"BackColour", kRegDword, &DesignSettings::BackColour},
     {"TitleForeground", kRegDword, &DesignSettings::TitleForeground},
@@ -64,6 +66,8 @@ inline constexpr std::array<StoredSetting, 13> kStoredSettings = {{
     {"Thumbnails", kRegDword, &DesignSettings::Thumbnails},
     {"PhotoCaptions", kRegDword, &DesignSettings::PhotoCaptions},
     {"RemoveLocation", kRegDword, &DesignSettings::RemoveLocation},
+    {"WebCopies", kRegDword, &DesignSettings::WebCopies},
+    {"WebSize", kRegDword, WebSizeField{}},
     {"Tips", kRegDword, ShowTipsAtStartupField{}},
 }};
 

@@ -124,7 +124,7 @@ struct SwitchRow {
     bool DesignSettings::*value;
 };
 
-constexpr std::array<SwitchRow, 3> kSwitchRows = {{
+constexpr std::array<SwitchRow, 4> kSwitchRows = {{
     {"chkThumbnails", "Small thumbnails",
      "Tick to give the thumbnail pages small copies of the photos, so that they load fast.",
      &DesignSettings::Thumbnails},
@@ -136,6 +136,11 @@ constexpr std::array<SwitchRow, 3> kSwitchRows = {{
      "Tick to leave out of the album's copies of the photos the place they were taken (their GPS data); "
      "the photos themselves are not changed.",
      &DesignSettings::RemoveLocation},
+    {"chkWebCopies", "Photos for the web",
+     "Tick to give the album copies of the photos made for the web: turned upright, at most 2048 pixels on "
+     "their longest side (pictavelo-cli --web-size sets another size), without the photos' metadata, their "
+     "location with it. The photos themselves are not changed.",
+     &DesignSettings::WebCopies},
 }};
 
 constexpr char kTitleTip[] = "The Album Title will appear in the title bar of the album and at the top of each page.";

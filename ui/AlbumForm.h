@@ -65,7 +65,7 @@ private:
     std::array<QLineEdit*, 4> pathBoxes_{};
     std::array<ColourBox*, 7> colourBoxes_{};
     QComboBox* fontList_ = nullptr;
-    std::array<QCheckBox*, 3> switchBoxes_{};
+    std::array<QCheckBox*, 4> switchBoxes_{};
     QLineEdit* audioFileBox_ = nullptr;
     QCheckBox* loopBox_ = nullptr;
     QCheckBox* coverOnlyBox_ = nullptr;

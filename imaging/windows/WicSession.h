@@ -3,6 +3,7 @@
 #include <wincodec.h>
 #include <windows.h>
 #include <wrl/client.h>
+#undef ReplaceFile  // windows.h's name for ReplaceFileW, not FileSystem's: a unity build sees it beyond this file
 
 namespace pictavelo {
 

@@ -241,7 +241,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "create --title Trip" + kAlbumOptions + " --no-thumbnails --thumbnails",
                        "--thumbnails excludes --no-thumbnails"},
         UsageErrorCase{"DefaultsWithBothThumbnailOptions", "defaults save --no-thumbnails --thumbnails",
-                       "--thumbnails excludes --no-thumbnails"}),
+                       "--thumbnails excludes --no-thumbnails"},
+        UsageErrorCase{"WebSizeBelowTheRange", "create --title Trip" + kAlbumOptions + " --web-size 639",
+                       "--web-size: expected a size in pixels from 640 to 8192, not 639"},
+        UsageErrorCase{"WebSizeAboveTheRange", "defaults save --web-size 8193",
+                       "--web-size: expected a size in pixels from 640 to 8192, not 8193"},
+        UsageErrorCase{"WebSizeNoNumber", "defaults save --web-size 2k",
+                       "--web-size: expected a size in pixels from 640 to 8192, not 2k"},
+        UsageErrorCase{"WebSizeAndOriginals", "defaults save --web-size 2048 --originals",
+                       "--web-size excludes --originals"}),
     [](const testing::TestParamInfo<UsageErrorCase>& info) { return info.param.name; });
 
 // What --help shows: the values an option takes by their names, and which options are required.
@@ -281,14 +289,14 @@ INSTANTIATE_TEST_SUITE_P(
                              {"\nUsage: pictavelo-cli [OPTIONS] COMMAND\n", "\nCommands:\n  create ", "\n  preview ",
                               "\n  defaults "},
                              {"SUBCOMMAND", "Subcommands"}},
-                    HelpCase{
-                        "Create",
-                        "create --help",
-                        With(kDesignOptionsShown,
-                             {"\nUsage: pictavelo-cli create [OPTIONS]\n", "\n  --from FILE ", "\n  --title TEXT ",
-                              "Album title (required without --from)", "\n  --photos DIR ", "\n  --album FILE ",
-                              "\n  --cover FILE ", "\n  --audio FILE ", "\n  --thumbnails ", "\n  --no-thumbnails "}),
-                        {"TEXT:", "{false}", "--thumbnails,"}},
+                    HelpCase{"Create",
+                             "create --help",
+                             With(kDesignOptionsShown,
+                                  {"\nUsage: pictavelo-cli create [OPTIONS]\n", "\n  --from FILE ", "\n  --title TEXT ",
+                                   "Album title (required without --from)", "\n  --photos DIR ", "\n  --album FILE ",
+                                   "\n  --cover FILE ", "\n  --audio FILE ", "\n  --thumbnails ",
+                                   "\n  --no-thumbnails ", "\n  --web-size N ", "\n  --originals "}),
+                             {"TEXT:", "{false}", "--thumbnails,"}},
                     HelpCase{"Preview",
                              "preview --help",
                              With(kDesignOptionsShown, {"\n  --out DIR REQUIRED "}),
@@ -515,6 +523,23 @@ TEST_F(CliTest, ThumbnailsFollowTheStoredDefaultUnlessAnOptionOverrides)
     ASSERT_EQ(Run("defaults restore").status, 0);
     EXPECT_NE(Run("defaults show").output.find("Thumbnails=1\n"), std::string::npos);
 }
+
+// The ends of the range are sizes too.
+class CliWebSizeTest : public CliTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CliWebSizeTest, IsStoredWithTheSwitchOnAndOriginalsTurnItOff)
+{
+    const auto size = std::to_string(GetParam());
+    ASSERT_EQ(Run("defaults save --web-size " + size).status, 0);
+    auto shown = Run("defaults show").output;
+    EXPECT_NE(shown.find("WebCopies=1\nWebSize=" + size + "\n"), std::string::npos) << shown;
+
+    ASSERT_EQ(Run("defaults save --originals").status, 0);
+    shown = Run("defaults show").output;
+    EXPECT_NE(shown.find("WebCopies=0\nWebSize=" + size + "\n"), std::string::npos) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CliWebSizeTest, testing::Values(kSmallestWebSize, kLargestWebSize));
 
 TEST_F(CliTest, ADamagedStoreIsKeptAsideWithOneLineSayingWhere)
 {

@@ -50,6 +50,8 @@ AlbumRecord FullRecord()
     settings.Design.ContentBackground = 0xFFFFFFFF;  // the settings store takes any number
     settings.Design.Font = "Serif";
     settings.Design.Thumbnails = true;
+    settings.Design.WebCopies = true;
+    settings.Design.WebSize = 4096;
     record.stampedAt = 1'700'000'000'123'456'789;
     record.files["album.htm"] = {{1234, 1'700'000'000'000'000'001}, 0xFEDCBA9876543210, false};
     record.files["autorun.inf"] = {{56, -5}, std::nullopt, false};
@@ -71,7 +73,7 @@ AlbumRecord FullRecord()
                              "Fish <&> chips 🐟\r\nsecond line",
                              "Caf\xE9 at night",
                              PhotoDescription{.caption = "Boats <&> \xF0\x9F\x90\x9F", .title = "Caf\xE9"},
-                             {.copy = RecordedFile{{UINTMAX_MAX, INT64_MIN}, std::nullopt, false},
+                             {.copy = RecordedFile{{UINTMAX_MAX, INT64_MIN}, std::nullopt, false, 4096},
                               .thumbnail = RecordedFile{{3, 4}, std::nullopt, false},
                               .photoPage = RecordedFile{{5, 6}, 0xFFFFFFFFFFFFFFFF, false},
                               .slideShowPage = RecordedFile{{7, 8}, 0, true}}});
@@ -160,12 +162,13 @@ TEST(AlbumRecordFileTest, ASwitchMissingFromAnOlderRecordReadsAsOff)
 {
     for (const auto& [name, field] : {std::pair{"Thumbnails", &DesignSettings::Thumbnails},
                                       std::pair{"PhotoCaptions", &DesignSettings::PhotoCaptions},
-                                      std::pair{"RemoveLocation", &DesignSettings::RemoveLocation}}) {
+                                      std::pair{"RemoveLocation", &DesignSettings::RemoveLocation},
+                                      std::pair{"WebCopies", &DesignSettings::WebCopies}}) {
         SCOPED_TRACE(name);
         AlbumRecord record;
         record.settings.SetAlbumPath(CoreText(fs::current_path() / "album.htm"));
-        record.settings.Design.Thumbnails = record.settings.Design.PhotoCaptions =
-            record.settings.Design.RemoveLocation = true;
+        auto& design = record.settings.Design;
+        design.Thumbnails = design.PhotoCaptions = design.RemoveLocation = design.WebCopies = true;
         TemporaryFolder album;
         AlbumRecordFile::Write(CoreText(album.Path()), record);
         auto json = nlohmann::json::parse(ReadFile(album.Path() / AlbumRecordFile::kName));
@@ -177,6 +180,30 @@ TEST(AlbumRecordFileTest, ASwitchMissingFromAnOlderRecordReadsAsOff)
         EXPECT_FALSE(read->settings.Design.*field);
         record.settings.Design.*field = false;
         EXPECT_EQ(read->settings, record.settings);
+    }
+}
+
+TEST(AlbumRecordFileTest, AnOlderRecordHasTheCopiesOfThePhotosAsTheyAre)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the golden record holds POSIX paths";
+#endif
+    TemporaryFolder album;
+    fs::copy_file(test::GoldenPath("album-record.json"), album.Path() / AlbumRecordFile::kName);
+    const auto record = AlbumRecordFile::Read(CoreText(album.Path()));
+    ASSERT_TRUE(record);
+    EXPECT_FALSE(record->settings.Design.WebCopies);
+    EXPECT_FALSE(record->photos[0].files.copy->webSize);
+}
+
+TEST(AlbumRecordFileTest, ACopySizeOutOfRangeMakesTheFileNoRecord)
+{
+    for (const int size : {kSmallestWebSize - 1, kLargestWebSize + 1}) {
+        TemporaryFolder album;
+        auto record = FullRecord();
+        record.settings.Design.WebSize = size;
+        AlbumRecordFile::Write(CoreText(album.Path()), record);
+        EXPECT_THROW(AlbumRecordFile::Read(CoreText(album.Path())), FileError) << size;
     }
 }
 

@@ -152,5 +152,16 @@ TEST_F(PhotoCaptionsTest, SwitchedOnLaterTheUnchangedPhotosAreReadOnceAndNotCopi
     for (const auto& photo : record->photos) EXPECT_TRUE(photo.described) << photo.source;
 }
 
+TEST_F(PhotoCaptionsTest, WithCopiesForTheWebThePhotosThemselvesAreRead)
+{
+    MakeDescribedPhoto("Harbour.jpg", {{Field::kXmpDescription, kDescription}, {Field::kXmpTitle, "Evening"}});
+    auto settings = Settings(true);
+    settings.Design.WebCopies = true;
+    CreateOk(settings);
+    ExpectShown("Harbour.htm", kDescriptionMarkup, "Evening");
+    EXPECT_EQ(ReadFile(Album() / Folder::kPhotos / "Harbour.jpg").find("Evening"), std::string::npos)
+        << "the copy says nothing";
+}
+
 }  // namespace
 }  // namespace pictavelo::test

@@ -13,6 +13,7 @@
 #include "imaging/PhotoNotDecodable.h"
 #include "platform/FileError.h"
 #include "tests/imaging/AwaitWaiting.h"
+#include "tests/imaging/QuadrantChecks.h"
 #include "tests/imaging/TestJpegs.h"
 
 #ifndef _WIN32
@@ -24,22 +25,6 @@ namespace {
 
 constexpr int kHeight = 140;
 constexpr std::size_t kBudget = std::size_t(80) << 20;
-// Thumbnails are lossy: a colour may differ this much in each channel from the photo's.
-constexpr int kTolerance = 24;
-
-void ExpectColour(const Colour& expected, const Colour& actual, const char* where)
-{
-    for (int channel = 0; channel < 3; ++channel)
-        EXPECT_NEAR(expected[channel], actual[channel], kTolerance) << where << ", channel " << channel;
-}
-
-void ExpectQuadrants(const Quadrants& expected, const Quadrants& actual)
-{
-    ExpectColour(expected.topLeft, actual.topLeft, "top left");
-    ExpectColour(expected.topRight, actual.topRight, "top right");
-    ExpectColour(expected.bottomLeft, actual.bottomLeft, "bottom left");
-    ExpectColour(expected.bottomRight, actual.bottomRight, "bottom right");
-}
 
 // How an upright photo of kUpright looks in a thumbnail of that colour model.
 Quadrants UprightIn(ColourModel model)

@@ -71,6 +71,8 @@ AlbumSettings ChosenDesign()
     settings.Design.Thumbnails = false;
     settings.Design.PhotoCaptions = false;
     settings.Design.RemoveLocation = true;
+    settings.Design.WebCopies = true;
+    settings.Design.WebSize = 4096;
     return settings;
 }
 
@@ -204,6 +206,8 @@ TEST_F(SettingsStoreTest, AHandWrittenStoreLoadsEachValueIntoTheFieldOfItsName)
     EXPECT_FALSE(settings.Design.Thumbnails);
     EXPECT_FALSE(settings.Design.PhotoCaptions);
     EXPECT_TRUE(settings.Design.RemoveLocation);
+    EXPECT_TRUE(settings.Design.WebCopies);
+    EXPECT_EQ(settings.Design.WebSize, 4096);
     EXPECT_EQ(store.ShowTipsAtStartup(), 0);
 }
 
@@ -273,6 +277,27 @@ INSTANTIATE_TEST_SUITE_P(EachValue, SettingsStoreMissingValueTest, testing::Valu
                          [](const testing::TestParamInfo<StoredSetting>& info) {
                              return std::string(info.param.name);
                          });
+
+struct StoredWebSizeCase {
+    std::uint32_t stored;
+    int loaded;  // what the shown design keeps when the size is out of range
+};
+
+class SettingsStoreWebSizeTest : public SettingsStoreTest, public testing::WithParamInterface<StoredWebSizeCase> {};
+
+TEST_P(SettingsStoreWebSizeTest, OnlyASizeInRangeIsTaken)
+{
+    WriteStore(ChosenValuesWith({"WebSize", kRegDword, DwordData(GetParam().stored)}));
+    AlbumSettings settings = ShownDesign();
+    store.LoadDefaultSettings(settings);
+    EXPECT_EQ(settings.Design.WebSize, GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsStoreWebSizeTest,
+                         testing::Values(StoredWebSizeCase{640, 640}, StoredWebSizeCase{8192, 8192},
+                                         StoredWebSizeCase{639, DesignSettings{}.WebSize},
+                                         StoredWebSizeCase{8193, DesignSettings{}.WebSize},
+                                         StoredWebSizeCase{0, DesignSettings{}.WebSize}));
 
 class SettingsStoreLongTextTest : public SettingsStoreTest, public testing::WithParamInterface<std::size_t> {};
 

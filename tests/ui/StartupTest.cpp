@@ -216,6 +216,7 @@ private slots:
             "chkThumbnails",
             "chkPhotoCaptions",
             "chkRemoveLocation",
+            "chkWebCopies",
             "txtMP3",
             "btnAudioFile",
             "chkLoop",

@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <exiv2/exiv2.hpp>
+#endif
 
 #include <string>
 #include <vector>
 
 #include "TestHelpers.h"
 #include "generator/WorkerPool.h"
-#include "imaging/JpegDecoder.h"
 #include "imaging/WebCopyGeometry.h"
 #include "tests/imaging/QuadrantChecks.h"
 #include "tests/imaging/TestJpegs.h"
+#ifndef _WIN32
+#include "imaging/JpegDecoder.h"
+#endif
 
 namespace pictavelo::test {
 namespace {
@@ -111,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, WebCopyScaleTest,
                                            ScaleCase{4000, 3000, 8192, 8}, ScaleCase{6000, 4000, 2048, 3},
                                            ScaleCase{640, 480, 640, 8}));
 
+// The metadata and the colour profile are written by libjpeg and read with exiv2 here; the
+// Windows Imaging Component writes neither.
+#ifndef _WIN32
 // --- metadata ---------------------------------------------------------------------------------
 
 TEST_F(WebCopyMakerTest, CopyCarriesNoMetadata)
@@ -234,6 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Profiles, WebCopyProfileTest,
                                            ProfileCase{"gray", ColourModel::kGray, "GRAY", 132, false},
                                            ProfileCase{"cmyk_on_rgb", ColourModel::kRgb, "CMYK", 132, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+#endif
 
 // --- the same bytes ---------------------------------------------------------------------------
 

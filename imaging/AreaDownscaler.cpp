@@ -78,6 +78,7 @@ void AreaDownscaler::Emit()
     // below 256, lies at least 1 / area from the next whole number unless it is one: its rounding
     // never crosses one.
     const auto divisor = double(area);
+    const auto half = area / 2;  // rounds the mean to the nearest whole number, a half up
     const auto width = int(targetWidth_);
     const auto height = int(targetHeight_);
     for (int x = 0; x < width; ++x) {
@@ -85,7 +86,7 @@ void AreaDownscaler::Emit()
         auto* out = target_.Pixel(place.x, place.y);
         const auto* sums = &sums_[std::size_t(x) * RgbImage::kChannels];
         for (int channel = 0; channel < RgbImage::kChannels; ++channel)
-            out[channel] = std::uint8_t(double(sums[channel] + area / 2) / divisor);
+            out[channel] = std::uint8_t(double(sums[channel] + half) / divisor);
     }
     sums_.swap(nextSums_);
     std::fill(nextSums_.begin(), nextSums_.end(), 0);

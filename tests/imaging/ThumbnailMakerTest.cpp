@@ -442,6 +442,12 @@ TEST_P(LargePhotoTest, GetsItsThumbnailUpright)
     // takes a minute for the table. The pools' tests below run the decoding on many threads.
     GTEST_SKIP() << "a large photo on a single thread gives ThreadSanitizer nothing to watch";
 #endif
+#ifdef __SANITIZE_ADDRESS__
+    // The photos of 12 megapixels take the same ways through the decoder, the one decoded alone
+    // among them; the larger ones only take longer, several seconds each under the sanitizer.
+    if (std::int64_t(large.width) * large.height > 12'000'000)
+        GTEST_SKIP() << "a photo larger than 12 megapixels is checked by the release build";
+#endif
     TestPhoto photo;
     photo.width = large.width;
     photo.height = large.height;

@@ -379,6 +379,10 @@ TEST_F(RegistryFileTest, AStoreOfAHundredThousandValuesIsReadAndWrittenWhole)
     // bookkeeping of every byte makes the large store take most of a minute.
     GTEST_SKIP() << "a large store on a single thread gives ThreadSanitizer nothing to watch";
 #endif
+#ifdef __SANITIZE_ADDRESS__
+    // The small stores take the same ways through the reader and the writer.
+    GTEST_SKIP() << "the large store only takes longer under AddressSanitizer; the release build checks it";
+#endif
     constexpr std::uint32_t kValues = 100000;
     Export::Key stored{"HKEY_LOCAL_MACHINE\\SOFTWARE\\Pictavelo", {}};
     for (std::uint32_t value = 0; value < kValues; ++value)

@@ -12,6 +12,8 @@
 namespace pictavelo::test::EventLoop {
 
 constexpr std::chrono::milliseconds kPatience{60000};
+// The same for Qt Test's waits, which count milliseconds.
+constexpr int kPatienceMs = int(kPatience.count());
 
 // Runs the event loop until done() holds, looking each time the loop has handled what was
 // there; false when it does not hold within patience. done() only looks: it must not run

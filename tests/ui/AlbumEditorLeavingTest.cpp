@@ -9,6 +9,7 @@
 #include "AlbumBench.h"
 #include "EditorBench.h"
 #include "EventLoop.h"
+#include "UiTestCatalogue.h"
 
 namespace pictavelo::test {
 
@@ -119,5 +120,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::AlbumEditorLeavingTest)
+PICTAVELO_UI_TEST(AlbumEditorLeavingTest)
 #include "AlbumEditorLeavingTest.moc"

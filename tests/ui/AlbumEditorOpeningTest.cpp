@@ -17,6 +17,7 @@
 #include "EventLoop.h"
 #include "TestFiles.h"
 #include "Text.h"
+#include "UiTestCatalogue.h"
 #include "browser/WebBrowser.h"
 
 namespace pictavelo::test {
@@ -232,5 +233,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::AlbumEditorOpeningTest)
+PICTAVELO_UI_TEST(AlbumEditorOpeningTest)
 #include "AlbumEditorOpeningTest.moc"

@@ -20,6 +20,7 @@
 #include "GoldenFile.h"
 #include "TestFiles.h"
 #include "Text.h"
+#include "UiTestCatalogue.h"
 #include "browser/WebBrowser.h"
 
 namespace pictavelo::test {
@@ -432,5 +433,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::AlbumEditorSavingTest)
+PICTAVELO_UI_TEST(AlbumEditorSavingTest)
 #include "AlbumEditorSavingTest.moc"

@@ -14,6 +14,7 @@
 #include "AlbumBench.h"
 #include "EditorBench.h"
 #include "EventLoop.h"
+#include "UiTestCatalogue.h"
 #include "browser/WebBrowser.h"
 #include "generator/PhotoFitRule.h"
 
@@ -187,5 +188,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::AlbumEditorViewTest)
+PICTAVELO_UI_TEST(AlbumEditorViewTest)
 #include "AlbumEditorViewTest.moc"

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 
 #include "Text.h"
+#include "UiTestCatalogue.h"
 #include "editor/CaptionText.h"
 
 namespace pictavelo::test {
@@ -89,5 +90,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::CaptionTextTest)
+PICTAVELO_UI_TEST(CaptionTextTest)
 #include "CaptionTextTest.moc"

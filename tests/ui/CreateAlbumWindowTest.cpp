@@ -22,6 +22,8 @@
 
 #include "TestFiles.h"
 #include "Text.h"
+#include "EventLoop.h"
+#include "UiTestCatalogue.h"
 #include "WindowHarness.h"
 #include "ui/ColourBox.h"
 #include "ui/PositionToolbar.h"
@@ -31,9 +33,6 @@ namespace pictavelo::test {
 namespace {
 
 using Outcome = CreateAlbumResult::Outcome;
-
-// How long a test waits for the window before it fails: long, as no test bets on speed.
-constexpr int kPatience = 60000;
 
 // A photos folder and a place for albums in one temporary folder.
 struct AlbumPlace {
@@ -239,13 +238,13 @@ private slots:
         const auto placesAfterEdit = [&] {
             return QList<QRect>{button(4)->geometry(), button(6)->geometry(), button(7)->geometry()};
         };
-        QTRY_VERIFY_WITH_TIMEOUT(button(7)->isVisible() && !button(7)->geometry().isEmpty(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(button(7)->isVisible() && !button(7)->geometry().isEmpty(), EventLoop::kPatienceMs);
         const auto before = placesAfterEdit();
         FillAlbum(harness, "Trip", place.Photos(), place.AlbumFile());
 
         QVERIFY(harness.CreateAlbum());
 
-        QTRY_VERIFY_WITH_TIMEOUT(button(2)->isVisible() && button(2)->x() > button(1)->geometry().right(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(button(2)->isVisible() && button(2)->x() > button(1)->geometry().right(), EventLoop::kPatienceMs);
         QCOMPARE(placesAfterEdit(), before);
         QVERIFY(button(2)->geometry().right() < button(4)->x());
     }
@@ -412,14 +411,14 @@ private slots:
 
         harness.Trigger("mnuMake");
         QVERIFY(harness.progress.WaitUntilHeld());
-        QTRY_COMPARE_WITH_TIMEOUT(progress->text(), Q(harness.progress.HeldText()), kPatience);
-        QTRY_VERIFY_WITH_TIMEOUT(painted.paints > 0, kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(progress->text(), Q(harness.progress.HeldText()), EventLoop::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(painted.paints > 0, EventLoop::kPatienceMs);
         QVERIFY(harness.Window().IsCreatingAlbum());
         QVERIFY(!harness.Window().menuBar()->isEnabled());
         QVERIFY(!harness.Find<PositionToolbar>("Toolbar1")->isEnabled());
         QTest::keyClicks(harness.Find<QLineEdit>("txtAlbumName"), "x");
         QCOMPARE(harness.Find<QLineEdit>("txtAlbumName")->text(), "Many");
-        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), kPatience));
+        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), EventLoop::kPatienceMs));
         for (const auto& [key, item] : {std::pair{Qt::Key_R, "mnuMake"},
                                         {Qt::Key_P, "mnuPreview"},
                                         {Qt::Key_O, "mnuFileOpen"},
@@ -435,12 +434,12 @@ private slots:
         painted.paints = 0;
         harness.progress.HoldAt(4, kPhotos);
         QVERIFY(harness.progress.WaitUntilHeld());
-        QTRY_COMPARE_WITH_TIMEOUT(progress->text(), Q(harness.progress.HeldText()), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(progress->text(), Q(harness.progress.HeldText()), EventLoop::kPatienceMs);
         QCOMPARE(texts, QStringList{Q(harness.progress.HeldText())});
-        QTRY_VERIFY_WITH_TIMEOUT(painted.paints > 0, kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(painted.paints > 0, EventLoop::kPatienceMs);
 
         harness.progress.Open();
-        QVERIFY(finished.wait(kPatience));
+        QVERIFY(finished.wait(EventLoop::kPatienceMs));
         QVERIFY(!harness.Window().IsCreatingAlbum());
         QVERIFY(harness.Window().menuBar()->isEnabled());
         QVERIFY(harness.Find<QLineEdit>("txtAlbumName")->isEnabled());
@@ -467,7 +466,7 @@ private slots:
         harness.progress.HoldAt(1, 2);
         harness.Trigger("mnuMake");
         QVERIFY(harness.progress.WaitUntilHeld());
-        QTRY_COMPARE_WITH_TIMEOUT(box->toolTip(), Q(harness.progress.HeldText()), kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(box->toolTip(), Q(harness.progress.HeldText()), EventLoop::kPatienceMs);
         QVERIFY(bar->isVisible());
         QCOMPARE(bar->maximum(), 0);
         QCOMPARE(timeLeft->text(), "");
@@ -481,17 +480,17 @@ private slots:
         // The last pass, timed from its first photo: two photos in 20 seconds leave four for 40.
         harness.progress.HoldAt(4, 1);
         QVERIFY(harness.progress.WaitUntilHeld());
-        QTRY_COMPARE_WITH_TIMEOUT(bar->text(), "1 of 6 photos", kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->text(), "1 of 6 photos", EventLoop::kPatienceMs);
         QCOMPARE(timeLeft->text(), "");
         harness.clock.Advance(std::chrono::seconds(20));
         harness.progress.HoldAt(4, 3);
         QVERIFY(harness.progress.WaitUntilHeld());
-        QTRY_COMPARE_WITH_TIMEOUT(bar->text(), "3 of 6 photos", kPatience);
+        QTRY_COMPARE_WITH_TIMEOUT(bar->text(), "3 of 6 photos", EventLoop::kPatienceMs);
         QCOMPARE(timeLeft->text(), "About 40 seconds left");
         QCOMPARE(box->toolTip(), Q(harness.progress.HeldText()));
 
         harness.progress.Open();
-        QVERIFY(finished.wait(kPatience));
+        QVERIFY(finished.wait(EventLoop::kPatienceMs));
         QVERIFY(!bar->isVisible());
     }
 
@@ -515,14 +514,14 @@ private slots:
         harness.progress.HoldAt(4, 2);
         harness.Trigger("mnuMake");
         QVERIFY(harness.progress.WaitUntilHeld());
-        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), kPatience);
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), EventLoop::kPatienceMs);
         QVERIFY(cancel->isEnabled());
 
         if (escape) QTest::keyClick(&harness.Window(), Qt::Key_Escape);
         else cancel->click();
         QVERIFY(!cancel->isEnabled());
         harness.progress.Open();
-        QVERIFY(finished.wait(kPatience));
+        QVERIFY(finished.wait(EventLoop::kPatienceMs));
 
         QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), Outcome::Cancelled);
         QCOMPARE(harness.messages.ShownTexts(),
@@ -578,7 +577,7 @@ private slots:
         QVERIFY(harness.Window().isVisible());
         QVERIFY(harness.Window().IsCreatingAlbum());
         harness.progress.Open();
-        QVERIFY(finished.wait(kPatience));
+        QVERIFY(finished.wait(EventLoop::kPatienceMs));
         QCOMPARE(finished.takeFirst().at(0).value<Outcome>(), yes ? Outcome::Cancelled : Outcome::Created);
         QCOMPARE(harness.Window().isVisible(), !yes);
         QCOMPARE(QFile::exists(place.AlbumFolder() + "/autorun.inf"), !yes);
@@ -661,5 +660,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::CreateAlbumWindowTest)
+PICTAVELO_UI_TEST(CreateAlbumWindowTest)
 #include "CreateAlbumWindowTest.moc"

@@ -25,6 +25,7 @@
 #include "ProgramVersion.h"
 #include "TestFiles.h"
 #include "Text.h"
+#include "UiTestCatalogue.h"
 #include "WindowHarness.h"
 #include "editor/Edit.h"
 #include "settings/StoredSettings.h"
@@ -572,5 +573,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::MainWindowTest)
+PICTAVELO_UI_TEST(MainWindowTest)
 #include "MainWindowTest.moc"

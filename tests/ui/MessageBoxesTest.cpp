@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTestCatalogue.h"
 #include "ui/MessageBoxes.h"
 
 namespace pictavelo::test {
@@ -80,5 +81,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::MessageBoxesTest)
+PICTAVELO_UI_TEST(MessageBoxesTest)
 #include "MessageBoxesTest.moc"

@@ -9,6 +9,7 @@
 #include "ScriptedDialogs.h"
 #include "ScriptedMessages.h"
 #include "Text.h"
+#include "UiTestCatalogue.h"
 #include "settings/AlbumSettings.h"
 #include "ui/CommonDialog.h"
 #include "ui/Pickers.h"
@@ -447,5 +448,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::PickersTest)
+PICTAVELO_UI_TEST(PickersTest)
 #include "PickersTest.moc"

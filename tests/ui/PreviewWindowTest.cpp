@@ -18,6 +18,7 @@
 #include "EventLoop.h"
 #include "TestFiles.h"
 #include "Text.h"
+#include "UiTestCatalogue.h"
 #include "WindowHarness.h"
 #include "generator/PageStyle.h"
 #include "preview/DesignPreview.h"
@@ -28,8 +29,6 @@
 namespace pictavelo::test {
 
 namespace {
-
-constexpr int kPatience = 60000;
 
 // Sets an environment variable, or removes it, for one test and puts it back afterwards.
 class ScopedVariable {
@@ -94,7 +93,7 @@ void LookAtPreview(QDialog& dialog, Seen& seen)
     auto& page = preview->Browser().Page();
     QSignalSpy completed(&page, &BrowserPage::navigateComplete2);
     preview->show();
-    if (!completed.wait(kPatience)) return;
+    if (!completed.wait(EventLoop::kPatienceMs)) return;
     if (!completed.front().at(1).toBool()) return;
     const auto shown = QFileInfo(completed.front().at(0).toUrl().toLocalFile());
     seen.folder = shown.path();
@@ -199,7 +198,7 @@ private slots:
             if (!preview) return;
             QSignalSpy completed(&preview->Browser().Page(), &BrowserPage::navigateComplete2);
             preview->show();
-            if (!QTest::qWaitForWindowActive(preview, kPatience) || !completed.wait(kPatience)) return;
+            if (!QTest::qWaitForWindowActive(preview, EventLoop::kPatienceMs) || !completed.wait(EventLoop::kPatienceMs)) return;
             auto* focused = preview->focusWidget();
             if (!focused || !preview->Browser().isAncestorOf(focused)) return;
             focus = "in the page";
@@ -226,7 +225,7 @@ private slots:
         QFETCH(bool, postedEvent);
         WindowHarness harness;
         harness.Window().Start();
-        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), kPatience));
+        QVERIFY(QTest::qWaitForWindowActive(&harness.Window(), EventLoop::kPatienceMs));
         bool ended = false;
         harness.dialogRunner.OnRun([&](QDialog& dialog) {
             auto* preview = qobject_cast<Preview*>(&dialog);
@@ -296,5 +295,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::PreviewWindowTest)
+PICTAVELO_UI_TEST(PreviewWindowTest)
 #include "PreviewWindowTest.moc"

@@ -13,6 +13,7 @@
 
 #include "TestFiles.h"
 #include "Text.h"
+#include "UiTestCatalogue.h"
 #include "WindowHarness.h"
 #include "generator/AlbumRecord.h"
 #include "settings/RecentAlbums.h"
@@ -20,8 +21,6 @@
 namespace pictavelo::test {
 
 namespace {
-
-constexpr int kPatience = 60000;
 
 // The settings of an album with every field away from the built-in defaults.
 AlbumSettings AlbumIn(const QTemporaryDir& place, const std::string& name, const std::string& title)
@@ -189,5 +188,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::ReopenAlbumTest)
+PICTAVELO_UI_TEST(ReopenAlbumTest)
 #include "ReopenAlbumTest.moc"

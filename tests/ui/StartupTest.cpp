@@ -16,6 +16,7 @@
 
 #include "TestFiles.h"
 #include "Text.h"
+#include "UiTestCatalogue.h"
 #include "WindowHarness.h"
 #include "ui/ColourBox.h"
 #include "ui/PositionToolbar.h"
@@ -292,5 +293,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::StartupTest)
+PICTAVELO_UI_TEST(StartupTest)
 #include "StartupTest.moc"

@@ -15,6 +15,7 @@
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
 #include "Text.h"
+#include "UiTestCatalogue.h"
 #include "platform/posix/RegistryFile.h"
 #include "settings/SettingsStore.h"
 #include "ui/HtmlHelp.h"
@@ -225,5 +226,5 @@ private slots:
 
 }  // namespace pictavelo::test
 
-QTEST_MAIN(pictavelo::test::TipsAndHelpTest)
+PICTAVELO_UI_TEST(TipsAndHelpTest)
 #include "TipsAndHelpTest.moc"

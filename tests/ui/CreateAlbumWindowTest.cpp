@@ -20,9 +20,9 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "EventLoop.h"
 #include "TestFiles.h"
 #include "Text.h"
-#include "EventLoop.h"
 #include "UiTestCatalogue.h"
 #include "WindowHarness.h"
 #include "ui/ColourBox.h"
@@ -244,7 +244,8 @@ private slots:
 
         QVERIFY(harness.CreateAlbum());
 
-        QTRY_VERIFY_WITH_TIMEOUT(button(2)->isVisible() && button(2)->x() > button(1)->geometry().right(), EventLoop::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(button(2)->isVisible() && button(2)->x() > button(1)->geometry().right(),
+                                 EventLoop::kPatienceMs);
         QCOMPARE(placesAfterEdit(), before);
         QVERIFY(button(2)->geometry().right() < button(4)->x());
     }

@@ -198,7 +198,9 @@ private slots:
             if (!preview) return;
             QSignalSpy completed(&preview->Browser().Page(), &BrowserPage::navigateComplete2);
             preview->show();
-            if (!QTest::qWaitForWindowActive(preview, EventLoop::kPatienceMs) || !completed.wait(EventLoop::kPatienceMs)) return;
+            if (!QTest::qWaitForWindowActive(preview, EventLoop::kPatienceMs) ||
+                !completed.wait(EventLoop::kPatienceMs))
+                return;
             auto* focused = preview->focusWidget();
             if (!focused || !preview->Browser().isAncestorOf(focused)) return;
             focus = "in the page";

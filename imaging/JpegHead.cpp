@@ -174,4 +174,16 @@ std::optional<std::string> MetadataMarkers(const std::string& path, std::string_
     return markers;
 }
 
+std::vector<KeptMarker> KeptMarkers(std::string_view markers)
+{
+    // The stream holds nothing but whole markers with their lengths, as MetadataMarkers made it.
+    std::vector<KeptMarker> kept;
+    for (std::size_t at = 2; at + 4 <= markers.size() && std::uint8_t(markers[at + 1]) != kStartOfScan;) {
+        const std::size_t length = std::size_t(std::uint8_t(markers[at + 2])) << 8 | std::uint8_t(markers[at + 3]);
+        kept.push_back({std::uint8_t(markers[at + 1]), markers.substr(at + 4, length - 2)});
+        at += 2 + length;
+    }
+    return kept;
+}
+
 }  // namespace pictavelo::JpegHead

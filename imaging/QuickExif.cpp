@@ -111,7 +111,13 @@ std::vector<Entry> Directory(const TiffBlock& block, std::uint32_t offset)
     return entries;
 }
 
-bool IsPlainTag(std::uint16_t tag) { return std::ranges::find(kLeadingElsewhere, tag) == kLeadingElsewhere.end(); }
+// Whether the tag is read as a value of its own in any directory. The pointers to the EXIF, GPS
+// and interoperability directories are read as such only where they belong.
+bool IsPlainTag(std::uint16_t tag)
+{
+    return std::ranges::find(kLeadingElsewhere, tag) == kLeadingElsewhere.end() && tag != kExifDirectory &&
+           tag != kGpsDirectory && tag != kInteroperabilityDirectory;
+}
 
 // The value of the tag in the directory, which must be of the type given.
 std::optional<std::string> Value(const std::vector<Entry>& entries, std::uint16_t tag, std::uint16_t type)
@@ -148,11 +154,13 @@ bool Read(std::string_view tiff, DescriptionFields& fields)
         const auto image = Directory(block, offsets.front());
         std::optional<std::uint32_t> exifOffset;
         for (const auto& entry : image) {
-            if (!IsPlainTag(entry.tag)) return false;
-            if (entry.tag == kExifDirectory) exifOffset = seen(SubDirectoryOffset(block, entry));
-            if (entry.tag == kGpsDirectory) {
+            if (entry.tag == kExifDirectory) {
+                exifOffset = seen(SubDirectoryOffset(block, entry));
+            } else if (entry.tag == kGpsDirectory) {
                 for (const auto& gps : Directory(block, seen(SubDirectoryOffset(block, entry))))
                     if (!IsPlainTag(gps.tag)) return false;
+            } else if (!IsPlainTag(entry.tag)) {
+                return false;
             }
         }
         // The thumbnail's directory, which may point to the thumbnail and ends the chain.
@@ -167,10 +175,11 @@ bool Read(std::string_view tiff, DescriptionFields& fields)
         if (exifOffset) {
             const auto exif = Directory(block, *exifOffset);
             for (const auto& entry : exif) {
-                if (!IsPlainTag(entry.tag)) return false;
                 if (entry.tag == kInteroperabilityDirectory) {
                     for (const auto& interoperability : Directory(block, seen(SubDirectoryOffset(block, entry))))
                         if (!IsPlainTag(interoperability.tag)) return false;
+                } else if (!IsPlainTag(entry.tag)) {
+                    return false;
                 }
             }
             userComment = Value(exif, kUserComment, kUndefined);

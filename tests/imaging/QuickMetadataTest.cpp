@@ -141,6 +141,15 @@ struct Tiff {
 
 TiffEntry ImageDescription(const std::string& text) { return {.tag = 0x010E, .type = kAscii, .value = text}; }
 
+// An image description and as many other entries as it takes to make count.
+std::vector<TiffEntry> Entries(std::size_t count)
+{
+    std::vector<TiffEntry> entries = {ImageDescription("Bay\0"s)};
+    while (entries.size() < count)
+        entries.push_back({.tag = std::uint16_t(0x1000 + entries.size()), .type = kByte, .value = "x"});
+    return entries;
+}
+
 // ---- IPTC
 
 std::string Dataset(int record, int dataset, const std::string& data)
@@ -239,7 +248,8 @@ const QuickCase kXmpCases[] = {
          "<dc:creator>\n <rdf:Seq>\n  <rdf:li>Ann</rdf:li>\n </rdf:Seq>\n</dc:creator><dc:rights><rdf:Alt/></dc:rights>"
          "<xmpMM:History><rdf:Seq><rdf:li stEvt:action='created'/><rdf:li "
          "stEvt:action='saved'/></rdf:Seq></xmpMM:History>"
-         "<photoshop:Headline><rdf:Alt><rdf:li xml:lang='x-default'>Head</rdf:li></rdf:Alt></photoshop:Headline>" +
+         "<photoshop:Headline><rdf:Alt><rdf:li xml:lang='x-default'>Head</rdf:li></rdf:Alt></photoshop:Headline>"
+         "<xmp:Identifier><rdf:Bag><rdf:li xml:lang='en'>a</rdf:li><rdf:li>b</rdf:li></rdf:Bag></xmp:Identifier>" +
          kSea))}),
      true, "Sea"},
     {"xmp_attribute_properties",
@@ -388,6 +398,7 @@ const QuickCase kExifCases[] = {
          Tiff{.image = {}, .exif = {{.tag = 0x9286, .type = kUndefined, .value = std::string(8, '\0') + "Sea"}}}
              .Bytes())}),
      true, "Sea"},
+    {"exif_of_many_entries", Markers({ExifMarker(Tiff{.image = Entries(256)}.Bytes())}), true, "Bay"},
     {"exif_with_thumbnail_directory",
      Markers({ExifMarker(Tiff{.image = {ImageDescription("Harbour\0"s)}, .thumbnailDirectory = true}.Bytes())}), true,
      "Harbour"},
@@ -429,6 +440,17 @@ const QuickCase kExifCases[] = {
          Tiff{.image = {ImageDescription("Harbour\0"s), {.tag = 0x02BC, .type = kByte, .value = Packet(kSea)}}}
              .Bytes())}),
      false},
+    {"exif_pointer_in_another_directory",
+     Markers({ExifMarker(Tiff{.image = {ImageDescription("Harbour\0"s)},
+                              .exif = {{.tag = 0x8769, .type = kLong, .value = "\x08\0\0\0"s}}}
+                             .Bytes())}),
+     false},
+    {"exif_directory_read_twice",
+     Markers({ExifMarker(
+         Tiff{.image = {ImageDescription("Harbour\0"s), {.tag = 0x8825, .type = kLong, .value = "\x08\0\0\0"s}}}
+             .Bytes())}),
+     false},
+    {"exif_too_many_entries", Markers({ExifMarker(Tiff{.image = Entries(257)}.Bytes())}), false},
     {"exif_bad_header", Markers({ExifMarker("IM*\0\x08\0\0\0"s)}), false},
     {"exif_empty", Markers({ExifMarker("")}), false},
     {"exif_two_blocks",
@@ -455,6 +477,8 @@ const QuickCase kIptcAndCommentCases[] = {
      "Sea"},
     {"iptc_none", Markers({IptcMarker(Resource(0x0425, std::string(16, '\x11')))}), true},
 
+    {"iptc_resource_of_a_long_name",
+     Markers({IptcMarker(Resource(0x0425, "abcd", std::string(254, 'n')) + IptcResource(Caption("Sea")))}), false},
     {"iptc_two_resources", Markers({IptcMarker(IptcResource(Caption("Sea")) + IptcResource(ObjectName("Pier")))}),
      false},
     {"iptc_caption_twice", Markers({IptcMarker(IptcResource(Caption("Sea") + Caption("Bay")))}), false},

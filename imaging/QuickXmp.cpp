@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +20,9 @@ constexpr std::string_view kDublinCore = "http://purl.org/dc/elements/1.1/";
 constexpr std::string_view kXmpMeta = "adobe:ns:meta/";
 constexpr std::string_view kXml = "http://www.w3.org/XML/1998/namespace";
 
-constexpr std::string_view kPacketHeaderStart = "<?xpacket";
+constexpr std::string_view kPacketInstructionStart = "<?xpacket";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kPacketId = "W5M0MpCehiHzreSzNTczkc9d";
 constexpr std::string_view kDefaultLanguage = "x-default";
 
 // The local names of the properties that the XMP toolkit takes for aliases of others (of
@@ -112,7 +115,7 @@ public:
     void Read(DescriptionFields& fields)
     {
         CheckCharacters(text_);
-        SkipPacketHeaderOrTrailer();
+        SkipPacketHeaderOrTrailer(true);
         const auto meta = StartTag();
         if (meta.name != Name{kXmpMeta, "xmpmeta"} || meta.empty) throw NotPlain();
         for (const auto& attribute : meta.attributes)
@@ -121,7 +124,7 @@ public:
         while (!AtEndTag()) Description(StartTag());
         EndTag(rdf);
         EndTag(meta);
-        SkipPacketHeaderOrTrailer();
+        SkipPacketHeaderOrTrailer(false);
         if (at_ != text_.size()) throw NotPlain();
         fields.xmpDescription = std::move(description_);
         fields.xmpTitle = std::move(title_);
@@ -141,14 +144,34 @@ private:
         at_ += start.size();
     }
 
-    // Blanks and the <?xpacket ...?> instruction that begins or ends a packet, if there.
-    void SkipPacketHeaderOrTrailer()
+    // A quoted value of the packet's header or trailer, one of those given.
+    void ExpectQuoted(std::initializer_list<std::string_view> values)
+    {
+        if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\'')) throw NotPlain();
+        const char quote = text_[at_++];
+        const auto end = text_.find(quote, at_);
+        if (end == text_.npos || std::ranges::find(values, text_.substr(at_, end - at_)) == values.end())
+            throw NotPlain();
+        at_ = end + 1;
+    }
+
+    // Blanks and the header that begins a packet, or the trailer that ends it, if there: the
+    // toolkit reads their attributes as well, and turns the packet down for more or others.
+    void SkipPacketHeaderOrTrailer(bool header)
     {
         SkipBlanks();
-        if (!At(kPacketHeaderStart)) return;
-        const auto end = text_.find("?>", at_);
-        if (end == text_.npos) throw NotPlain();
-        at_ = end + 2;
+        if (!At(kPacketInstructionStart)) return;
+        at_ += kPacketInstructionStart.size();
+        if (header) {
+            Expect(" begin=");
+            ExpectQuoted({"", kByteOrderMark});
+            Expect(" id=");
+            ExpectQuoted({kPacketId});
+        } else {
+            Expect(" end=");
+            ExpectQuoted({"w", "r"});
+        }
+        Expect("?>");
         SkipBlanks();
     }
 
@@ -207,8 +230,8 @@ private:
             return;
         }
         // Decimal references only: the toolkit reads some hexadecimal ones as control characters.
+        if (name.size() < 2 || name.size() > 8 || name.front() != '#') throw NotPlain();
         const auto digits = name.substr(1);
-        if (!name.starts_with('#') || digits.empty() || digits.size() > 7) throw NotPlain();
         char32_t codePoint = 0;
         for (const char c : digits) {
             if (c < '0' || c > '9') throw NotPlain();
@@ -276,8 +299,11 @@ private:
                 const auto prefix = qualified.substr(6);
                 const auto declaredHere =
                     std::ranges::subrange(namespaces_.begin() + std::ptrdiff_t(tag.scope), namespaces_.end());
-                // The toolkit knows RDF's names by their prefix as well.
+                // The toolkit knows RDF's names by their prefix as well, the library its properties by their
+                // prefix alone, and it reads a namespace's name as if it ended in a slash when it ends in
+                // neither a slash nor a #.
                 if (value.empty() || prefix == "xml" || prefix == "xmlns" || (prefix == "rdf") != (value == kRdf) ||
+                    (prefix == "dc" && value != kDublinCore) || !(value.ends_with('/') || value.ends_with('#')) ||
                     value.find('&') != std::string_view::npos ||
                     std::ranges::find(declaredHere, prefix, &std::pair<std::string_view, std::string_view>::first) !=
                         declaredHere.end())

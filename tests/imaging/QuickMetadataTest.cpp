@@ -310,6 +310,19 @@ const QuickCase kXmpCases[] = {
                     "<r:Description r:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'><dc:title><r:Alt>"
                     "<r:li xml:lang='x-default'>Pier</r:li></r:Alt></dc:title></r:Description></r:RDF></x:xmpmeta>")}),
      false},
+    {"xmp_dc_prefix_of_another_namespace",
+     Markers({XmpMarker(kXmpMetaStart + kRdfStart + "<rdf:Description rdf:about='' xmlns:dc='http://example.com/dc/'>" +
+                        kSea + "</rdf:Description></rdf:RDF></x:xmpmeta>")}),
+     false},
+    {"xmp_namespace_without_its_last_slash",
+     Markers({XmpMarker(
+         kXmpMetaStart + kRdfStart + "<rdf:Description rdf:about='' xmlns:d='http://purl.org/dc/elements/1.1'>" +
+         Alternative(Item("x-default", "Sea"), "d:description") + "</rdf:Description></rdf:RDF></x:xmpmeta>")}),
+     false},
+    {"xmp_empty_reference", Markers({XmpMarker(Packet(Alternative(Item("x-default", "Sea&;"))))}), false},
+    {"xmp_header_of_another_id",
+     Markers({XmpMarker("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9e'?>" + Packet(kSea))}), false},
+    {"xmp_trailer_of_another_kind", Markers({XmpMarker(Packet(kSea) + "<?xpacket end='x'?>")}), false},
     {"xmp_control_character_reference", Markers({XmpMarker(Packet(Alternative(Item("x-default", "Sea&#1;"))))}), false},
     {"xmp_carriage_return_in_text", Markers({XmpMarker(Packet(Alternative(Item("x-default", "Sea\r\nview"))))}), false},
     {"xmp_control_character", Markers({XmpMarker(Packet(Alternative(Item("x-default", "Sea\x01"))))}), false},

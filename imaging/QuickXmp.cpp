@@ -197,6 +197,16 @@ private:
         return text_.substr(start, at_ - start);
     }
 
+    // Each prefix names one namespace in the whole packet and each namespace has one prefix: the
+    // toolkit knows namespaces by prefixes of its own as well, which it may mix up otherwise.
+    void Bind(std::string_view prefix, std::string_view space)
+    {
+        const auto same = [&](const auto& bound) { return bound.first == prefix || bound.second == space; };
+        const auto found = std::ranges::find_if(bindings_, same);
+        if (found == bindings_.end()) bindings_.emplace_back(prefix, space);
+        else if (found->first != prefix || found->second != space) throw NotPlain();
+    }
+
     // The namespace of a prefix in scope.
     std::string_view Namespace(std::string_view prefix) const
     {
@@ -308,6 +318,7 @@ private:
                     std::ranges::find(declaredHere, prefix, &std::pair<std::string_view, std::string_view>::first) !=
                         declaredHere.end())
                     throw NotPlain();
+                Bind(prefix, value);
                 namespaces_.emplace_back(prefix, value);
             } else {
                 tag.attributes.push_back({.qualified = qualified, .value = value});
@@ -349,13 +360,20 @@ private:
         return std::ranges::find(kAliasNames, name.local) != kAliasNames.end();
     }
 
+    // A property of the resource: the toolkit turns down a packet that gives one twice.
+    void Property(const Name& name)
+    {
+        if (std::ranges::find(properties_, name) != properties_.end()) throw NotPlain();
+        properties_.push_back(name);
+    }
+
     void Description(const Tag& tag)
     {
         if (tag.name != Name{kRdf, "Description"}) throw NotPlain();
         std::optional<std::string_view> about;
         for (const auto& attribute : tag.attributes) {
             if (attribute.name == Name{kRdf, "about"}) about = attribute.value;
-            else if (IsPropertyNamespace(attribute.name.space) && !IsAlias(attribute.name)) continue;
+            else if (IsPropertyNamespace(attribute.name.space) && !IsAlias(attribute.name)) Property(attribute.name);
             else throw NotPlain();
         }
         // Descriptions of different resources: the toolkit turns the packet down.
@@ -365,6 +383,7 @@ private:
         if (tag.empty) return;
         while (!AtEndTag()) {
             const auto property = StartTag();
+            Property(property.name);
             if (property.name == Name{kDublinCore, "description"}) LanguageAlternative(property, description_);
             else if (property.name == Name{kDublinCore, "title"}) LanguageAlternative(property, title_);
             else if (IsAlias(property.name)) throw NotPlain();
@@ -458,6 +477,8 @@ private:
     std::string_view text_;
     std::size_t at_ = 0;
     std::vector<std::pair<std::string_view, std::string_view>> namespaces_;  // prefix and URI, in scope
+    std::vector<std::pair<std::string_view, std::string_view>> bindings_;    // every prefix and URI declared
+    std::vector<Name> properties_;                                           // of every rdf:Description
     bool described_ = false;
     std::optional<std::string_view> about_;
     std::optional<std::string> description_;

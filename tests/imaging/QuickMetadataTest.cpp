@@ -323,6 +323,20 @@ const QuickCase kXmpCases[] = {
     {"xmp_header_of_another_id",
      Markers({XmpMarker("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9e'?>" + Packet(kSea))}), false},
     {"xmp_trailer_of_another_kind", Markers({XmpMarker(Packet(kSea) + "<?xpacket end='x'?>")}), false},
+    {"xmp_property_in_two_descriptions",
+     Markers({XmpMarker(kXmpMetaStart + kRdfStart + kDescriptionStart + "<xmp:Rating>1</xmp:Rating>" + kSea +
+                        "</rdf:Description>" + kDescriptionStart +
+                        "<xmp:Rating>2</xmp:Rating></rdf:Description>"
+                        "</rdf:RDF></x:xmpmeta>")}),
+     false},
+    {"xmp_namespace_under_two_prefixes",
+     Markers({XmpMarker(kXmpMetaStart + kRdfStart +
+                        "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/' "
+                        "xmlns:s='http://ns.adobe.com/xap/1.0/sType/ResourceEvent#' s:photoshop='v'>" +
+                        kSea +
+                        "</rdf:Description><rdf:Description rdf:about='' "
+                        "xmlns:stEvt='http://ns.adobe.com/xap/1.0/sType/ResourceEvent#'/></rdf:RDF></x:xmpmeta>")}),
+     false},
     {"xmp_control_character_reference", Markers({XmpMarker(Packet(Alternative(Item("x-default", "Sea&#1;"))))}), false},
     {"xmp_carriage_return_in_text", Markers({XmpMarker(Packet(Alternative(Item("x-default", "Sea\r\nview"))))}), false},
     {"xmp_control_character", Markers({XmpMarker(Packet(Alternative(Item("x-default", "Sea\x01"))))}), false},

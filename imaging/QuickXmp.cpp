@@ -306,16 +306,15 @@ private:
             if (qualified == "xmlns") throw NotPlain();
             if (qualified.starts_with("xmlns:")) {
                 const auto prefix = qualified.substr(6);
-                const auto declaredHere =
-                    std::ranges::subrange(namespaces_.begin() + std::ptrdiff_t(tag.scope), namespaces_.end());
+                const bool declaredHere =
+                    std::any_of(namespaces_.begin() + std::ptrdiff_t(tag.scope), namespaces_.end(),
+                                [prefix](const auto& declared) { return declared.first == prefix; });
                 // The toolkit knows RDF's names by their prefix as well, the library its properties by their
                 // prefix alone, and it reads a namespace's name as if it ended in a slash when it ends in
                 // neither a slash nor a #.
                 if (value.empty() || prefix == "xml" || prefix == "xmlns" || (prefix == "rdf") != (value == kRdf) ||
                     (prefix == "dc" && value != kDublinCore) || !(value.ends_with('/') || value.ends_with('#')) ||
-                    value.find('&') != std::string_view::npos ||
-                    std::ranges::find(declaredHere, prefix, &std::pair<std::string_view, std::string_view>::first) !=
-                        declaredHere.end())
+                    value.find('&') != std::string_view::npos || declaredHere)
                     throw NotPlain();
                 Bind(prefix, value);
                 namespaces_.emplace_back(prefix, value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,9 +87,14 @@ struct Entry {
     std::string_view value{};
 };
 
+struct Directory {
+    std::vector<Entry> entries;
+    std::uint32_t next = 0;  // the offset of the directory that follows, or 0
+};
+
 // A directory's entries, each checked as the library checks it, where it would warn or give
 // up on one.
-std::vector<Entry> Directory(const TiffBlock& block, std::uint32_t offset)
+Directory ReadDirectory(const TiffBlock& block, std::uint32_t offset)
 {
     const auto count = block.Short(offset);
     if (count > kMostEntries) throw NotPlain();
@@ -108,7 +114,7 @@ std::vector<Entry> Directory(const TiffBlock& block, std::uint32_t offset)
         if (std::ranges::any_of(entries, [&](const Entry& other) { return other.tag == entry.tag; })) throw NotPlain();
         entries.push_back(entry);
     }
-    return entries;
+    return {.entries = std::move(entries), .next = block.Long(offset + 2 + std::size_t(count) * 12)};
 }
 
 // Whether the tag is read as a value of its own in any directory. The pointers to the EXIF, GPS
@@ -143,51 +149,44 @@ bool Read(std::string_view tiff, DescriptionFields& fields)
         if (tiff.size() < 8 || !(tiff.starts_with("II*\0"sv) || tiff.starts_with("MM\0*"sv))) return false;
         const bool bigEndian = tiff[0] == 'M';
         const TiffBlock block(tiff, bigEndian);
-        // Each directory read once: the library skips one it has read before.
-        std::vector<std::uint32_t> offsets = {block.Long(4)};
-        const auto seen = [&offsets](std::uint32_t offset) {
+        // Each directory read once: the library skips one it has read before, and it follows the
+        // chain of the directories after each.
+        std::vector<std::uint32_t> offsets;
+        const auto read = [&](std::uint32_t offset) {
             if (offset == 0 || std::ranges::find(offsets, offset) != offsets.end()) throw NotPlain();
             offsets.push_back(offset);
-            return offset;
+            return ReadDirectory(block, offset);
         };
-        if (offsets.front() == 0) return false;
-        const auto image = Directory(block, offsets.front());
-        std::optional<std::uint32_t> exifOffset;
-        for (const auto& entry : image) {
-            if (entry.tag == kExifDirectory) {
-                exifOffset = seen(SubDirectoryOffset(block, entry));
-            } else if (entry.tag == kGpsDirectory) {
-                for (const auto& gps : Directory(block, seen(SubDirectoryOffset(block, entry))))
-                    if (!IsPlainTag(gps.tag)) return false;
-            } else if (!IsPlainTag(entry.tag)) {
-                return false;
-            }
+        const auto plainEntries = [](const Directory& directory, std::initializer_list<std::uint16_t> alsoPlain) {
+            for (const auto& entry : directory.entries)
+                if (!IsPlainTag(entry.tag) && std::ranges::find(alsoPlain, entry.tag) == alsoPlain.end())
+                    throw NotPlain();
+        };
+        // A directory that no other follows, of plain entries besides those given.
+        const auto readLast = [&](std::uint32_t offset, std::initializer_list<std::uint16_t> alsoPlain = {}) {
+            auto directory = read(offset);
+            if (directory.next != 0) throw NotPlain();
+            plainEntries(directory, alsoPlain);
+            return directory;
+        };
+        const auto image = read(block.Long(4));
+        plainEntries(image, {kExifDirectory, kGpsDirectory});
+        std::optional<Directory> exif;
+        for (const auto& entry : image.entries) {
+            if (entry.tag == kExifDirectory)
+                exif = readLast(SubDirectoryOffset(block, entry), {kInteroperabilityDirectory});
+            if (entry.tag == kGpsDirectory) readLast(SubDirectoryOffset(block, entry));
         }
-        // The thumbnail's directory, which may point to the thumbnail and ends the chain.
-        if (const auto next = block.Long(offsets.front() + 2 + image.size() * 12); next != 0) {
-            const auto thumbnail = seen(next);
-            for (const auto& entry : Directory(block, thumbnail))
-                if (!IsPlainTag(entry.tag) && entry.tag != kThumbnailOffset && entry.tag != kThumbnailLength)
-                    return false;
-            if (block.Long(thumbnail + 2 + std::size_t(block.Short(thumbnail)) * 12) != 0) return false;
+        if (exif) {
+            for (const auto& entry : exif->entries)
+                if (entry.tag == kInteroperabilityDirectory) readLast(SubDirectoryOffset(block, entry));
         }
-        std::optional<std::string> userComment;
-        if (exifOffset) {
-            const auto exif = Directory(block, *exifOffset);
-            for (const auto& entry : exif) {
-                if (entry.tag == kInteroperabilityDirectory) {
-                    for (const auto& interoperability : Directory(block, seen(SubDirectoryOffset(block, entry))))
-                        if (!IsPlainTag(interoperability.tag)) return false;
-                } else if (!IsPlainTag(entry.tag)) {
-                    return false;
-                }
-            }
-            userComment = Value(exif, kUserComment, kUndefined);
-        }
-        fields.imageDescription = Value(image, kImageDescription, kAscii);
-        fields.xpTitle = Value(image, kXpTitle, kByte);
-        fields.xpComment = Value(image, kXpComment, kByte);
-        fields.userComment = std::move(userComment);
+        // The thumbnail's directory, which may point to the thumbnail.
+        if (image.next != 0) readLast(image.next, {kThumbnailOffset, kThumbnailLength});
+        fields.imageDescription = Value(image.entries, kImageDescription, kAscii);
+        fields.xpTitle = Value(image.entries, kXpTitle, kByte);
+        fields.xpComment = Value(image.entries, kXpComment, kByte);
+        fields.userComment = exif ? Value(exif->entries, kUserComment, kUndefined) : std::nullopt;
         fields.bigEndianExif = bigEndian;
         return true;
     } catch (const NotPlain&) {

@@ -96,6 +96,7 @@ struct Tiff {
     std::vector<TiffEntry> image;
     std::vector<TiffEntry> exif{};  // with a pointer to them in the first directory when any
     bool thumbnailDirectory = false;
+    std::uint32_t afterExif = 0;  // the offset of a directory after the EXIF directory
 
     std::string Bytes() const
     {
@@ -133,7 +134,7 @@ struct Tiff {
         };
         auto bytes =
             (bigEndian ? "MM\0*"s : "II*\0"s) + u32(firstAt) + directory(first, thumbnailDirectory ? thumbnailAt : 0);
-        if (!exif.empty()) bytes += directory(exif, 0);
+        if (!exif.empty()) bytes += directory(exif, afterExif);
         if (thumbnailDirectory) bytes += directory({{.tag = 0x0103, .type = kShort, .value = u16(6)}}, 0);
         return bytes + data;
     }
@@ -475,6 +476,11 @@ const QuickCase kExifCases[] = {
     {"exif_directory_read_twice",
      Markers({ExifMarker(
          Tiff{.image = {ImageDescription("Harbour\0"s), {.tag = 0x8825, .type = kLong, .value = "\x08\0\0\0"s}}}
+             .Bytes())}),
+     false},
+    {"exif_directory_after_the_exif_directory",
+     Markers({ExifMarker(
+         Tiff{.image = {}, .exif = {{.tag = 0x9286, .type = kUndefined, .value = kUnicodeSea}}, .afterExif = 8}
              .Bytes())}),
      false},
     {"exif_too_many_entries", Markers({ExifMarker(Tiff{.image = Entries(257)}.Bytes())}), false},

@@ -29,6 +29,9 @@ struct KeptMarker {
 // The markers of a stream that MetadataMarkers made, in their order.
 std::vector<KeptMarker> KeptMarkers(std::string_view markers);
 
+// What the data of an APP1 marker that holds an XMP packet begins with: its namespace's name.
+inline constexpr std::string_view kXmpId("http://ns.adobe.com/xap/1.0/\0", 29);
+
 inline constexpr std::size_t kMostBytes = std::size_t(16) << 20;
 
 }  // namespace pictavelo::JpegHead

@@ -16,7 +16,6 @@ constexpr std::uint8_t kApp13 = 0xED;
 constexpr std::uint8_t kComment = 0xFE;
 
 constexpr std::string_view kExifId("Exif\0\0", 6);
-constexpr std::string_view kXmpId("http://ns.adobe.com/xap/1.0/\0", 29);
 constexpr std::string_view kExtendedXmpId = "http://ns.adobe.com/xmp/extension/";
 constexpr std::string_view kPhotoshopId("Photoshop 3.0\0", 14);
 
@@ -30,9 +29,10 @@ std::optional<DescriptionFields> Read(std::string_view markers)
         if (kind == kApp1) {
             if (data.starts_with(kExifId)) {
                 if (++exifBlocks > 1 || !QuickExif::Read(data.substr(kExifId.size()), fields)) return std::nullopt;
-            } else if (data.starts_with(kXmpId)) {
-                if (++xmpPackets > 1 || !QuickXmp::Read(data.substr(kXmpId.size()), fields)) return std::nullopt;
-            } else if (data.size() < kXmpId.size() || data.starts_with(kExtendedXmpId)) {
+            } else if (data.starts_with(JpegHead::kXmpId)) {
+                if (++xmpPackets > 1 || !QuickXmp::Read(data.substr(JpegHead::kXmpId.size()), fields))
+                    return std::nullopt;
+            } else if (data.size() < JpegHead::kXmpId.size() || data.starts_with(kExtendedXmpId)) {
                 // The library tells the kinds apart by bytes that may lie beyond a short marker.
                 return std::nullopt;
             }

@@ -29,7 +29,6 @@ struct FileClose {
 
 bool StandsAlone(std::uint8_t marker) { return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7); }
 
-constexpr std::string_view kXmpId("http://ns.adobe.com/xap/1.0/\0", 29);
 constexpr std::string_view kTrailerStart = "<?xpacket end=";
 
 bool IsXmlBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
@@ -172,6 +171,18 @@ std::optional<std::string> MetadataMarkers(const std::string& path, std::string_
     if (!kept) return std::nullopt;
     markers.append({char(kMarkerStart), char(kStartOfScan)});
     return markers;
+}
+
+std::vector<KeptMarker> KeptMarkers(std::string_view markers)
+{
+    // The stream holds nothing but whole markers with their lengths, as MetadataMarkers made it.
+    std::vector<KeptMarker> kept;
+    for (std::size_t at = 2; at + 4 <= markers.size() && std::uint8_t(markers[at + 1]) != kStartOfScan;) {
+        const std::size_t length = std::size_t(std::uint8_t(markers[at + 2])) << 8 | std::uint8_t(markers[at + 3]);
+        kept.push_back({std::uint8_t(markers[at + 1]), markers.substr(at + 4, length - 2)});
+        at += 2 + length;
+    }
+    return kept;
 }
 
 }  // namespace pictavelo::JpegHead

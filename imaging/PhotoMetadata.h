@@ -10,10 +10,7 @@
 // comment), only the photo's markers before its image data. Several threads may read at once.
 namespace pictavelo::PhotoMetadata {
 
-// The caption is the first of these that the photo holds and that no camera wrote by itself
-// (CameraTexts): XMP dc:description, IPTC Caption-Abstract, EXIF ImageDescription, EXIF
-// UserComment, Windows' XPComment, the JPEG comment. The title likewise: XMP dc:title, IPTC
-// Object Name, Windows' XPTitle. An XMP text in several languages gives its x-default one.
+// The caption and the title, as DescriptionFields::Chosen picks them from the photo's fields.
 // A photo whose metadata can't be read says nothing.
 // start holds the photo's first bytes when the caller has them, as many as kStartWanted (all
 // of a shorter photo): the file is then opened only when its metadata lies beyond them.

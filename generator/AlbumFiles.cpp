@@ -68,15 +68,27 @@ void AlbumFiles::Copy(const std::string& source, const std::string& albumPath, c
     wroteAny_ = true;
 }
 
+void AlbumFiles::MakeWebCopy(const std::string& photo, const std::string& albumPath, int webSize,
+                             const std::function<FileSystem::FileStamp(const std::string& target)>& make)
+{
+    // The copy's own bytes come from the encoder: the photo's content stands for them.
+    const auto hash = ContentHash(ContentOf(photo));
+    auto& file = Entry(albumPath);
+    if (Holds(file, albumPath, hash, webSize)) return;
+    file = {.stamp = make(AlbumRecordFile::FullPath(albumFolder_, albumPath)), .contentHash = hash, .webSize = webSize};
+    wroteAny_ = true;
+}
+
 RecordedFile& AlbumFiles::Entry(const std::string& albumPath)
 {
     if (auto* file = record_.File(albumPath)) return *file;
     return record_.files[albumPath] = {.pending = true};
 }
 
-bool AlbumFiles::Holds(const RecordedFile& file, const std::string& albumPath, std::uint64_t hash) const
+bool AlbumFiles::Holds(const RecordedFile& file, const std::string& albumPath, std::uint64_t hash,
+                       std::optional<int> webSize) const
 {
-    return !file.pending && file.contentHash == hash &&
+    return !file.pending && file.contentHash == hash && file.webSize == webSize &&
            FileSystem::StampOfOwnFile(AlbumRecordFile::FullPath(albumFolder_, albumPath)) == file.stamp;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,11 @@ public:
     // Copies the file into the album unless the copy there holds its content already; throws
     // FileError. A head rewrite changes the copy's start, and the copy is the changed content.
     void Copy(const std::string& source, const std::string& albumPath, const FileSystem::HeadRewrite& head = {});
+    // The copy for the web of a photo, at most webSize pixels on its longest side: written by
+    // make (which gives its stamp) unless the album's copy was made from the photo's present
+    // content at that size and is unchanged since. Throws what make throws.
+    void MakeWebCopy(const std::string& photo, const std::string& albumPath, int webSize,
+                     const std::function<FileSystem::FileStamp(const std::string& target)>& make);
 
     // Whether any file was written.
     bool WroteAny() const { return wroteAny_; }
@@ -33,8 +40,10 @@ public:
 private:
     // The file's entry in the record, made pending when the record has none.
     RecordedFile& Entry(const std::string& albumPath);
-    // Whether the album's file holds the content of that hash, unchanged since it was recorded.
-    bool Holds(const RecordedFile& file, const std::string& albumPath, std::uint64_t hash) const;
+    // Whether the album's file holds the content of that hash, or was made for the web at
+    // webSize from it, unchanged since it was recorded.
+    bool Holds(const RecordedFile& file, const std::string& albumPath, std::uint64_t hash,
+               std::optional<int> webSize = std::nullopt) const;
 
     const std::string albumFolder_;
     AlbumRecord& record_;

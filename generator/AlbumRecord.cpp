@@ -71,6 +71,7 @@ void AddFileMembers(RecordJson& json, const RecordedFile& file)
     json["size"] = file.stamp.size;
     json["modified"] = file.stamp.modified;
     if (file.contentHash) json["hash"] = RecordFields::OfHash(*file.contentHash);
+    if (file.webSize) json["webSize"] = *file.webSize;
     if (file.pending) json["pending"] = true;
 }
 

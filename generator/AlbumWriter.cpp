@@ -11,6 +11,8 @@
 #include "generator/RunCancelled.h"
 #include "generator/ShownTitle.h"
 #include "generator/StyleSheet.h"
+#include "imaging/PhotoNotDecodable.h"
+#include "imaging/WebCopyMaker.h"
 #include "platform/FileSystem.h"
 #include "platform/NativePath.h"
 #include "platform/PathText.h"
@@ -151,7 +153,7 @@ std::string AlbumWriter::Write()
     RecordAlbum();
     return JoinedWarnings(
         JoinedWarnings(JoinedWarnings(thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string(),
-                                      webCopies_ ? WebCopiesWarning(webCopies_->Misses()) : std::string()),
+                                      webCopies_ ? WebCopiesWarning(WebCopyMisses()) : std::string()),
                        LocationWarning(locationKept_)),
         KeptFilesWarning(kept));
 }
@@ -286,15 +288,37 @@ std::string AlbumWriter::CopyIconsAndFiles()
         settings_.Design.BackImage.empty() ? std::string() : AlbumNames::BackgroundImageName(settings_.BackImageName());
     if (!backgroundImageName.empty())
         files_.Copy(settings_.Design.BackImage, InFolder(Folder::kBitmaps, backgroundImageName));
-    if (!settings_.CoverPhotoPath().empty()) {
-        bool kept = false;
-        files_.Copy(settings_.CoverPhotoPath(), InFolder(Folder::kPhotos, settings_.CoverPhotoName()),
-                    settings_.Design.CopiesLeaveOutLocation() ? LocationRemoval::For(kept) : FileSystem::HeadRewrite{});
-        if (kept) locationKept_.push_back(settings_.CoverPhotoPath());
-    }
+    if (!settings_.CoverPhotoPath().empty()) CopyCoverPhoto();
     if (!settings_.AudioFilePath().empty())
         files_.Copy(settings_.AudioFilePath(), InFolder(Folder::kSounds, settings_.AudioFileName()));
     return backgroundImageName;
+}
+
+void AlbumWriter::CopyCoverPhoto()
+{
+    const auto& cover = settings_.CoverPhotoPath();
+    const auto albumPath = InFolder(Folder::kPhotos, settings_.CoverPhotoName());
+    if (webCopies_) {
+        try {
+            // Made before the photos are queued: the budget is the cover's alone.
+            const WebCopyMaker maker(settings_.Design.WebSize, decoderMemory_);
+            return files_.MakeWebCopy(cover, albumPath, settings_.Design.WebSize,
+                                      [&](const std::string& target) { return maker.Make(cover, target); });
+        } catch (const PhotoNotDecodable& failure) {
+            coverMiss_ = {cover, failure.what()};
+        }
+    }
+    bool kept = false;
+    files_.Copy(cover, albumPath,
+                settings_.Design.CopiesLeaveOutLocation() ? LocationRemoval::For(kept) : FileSystem::HeadRewrite{});
+    if (kept) locationKept_.push_back(cover);
+}
+
+std::vector<PhotoWebCopies::Miss> AlbumWriter::WebCopyMisses() const
+{
+    auto misses = webCopies_->Misses();
+    if (coverMiss_) misses.insert(misses.begin(), *coverMiss_);
+    return misses;
 }
 
 void AlbumWriter::QueueThumbnails(PhotoTreeWalk& walk)

@@ -19,21 +19,26 @@ namespace Folder = PageVocabulary::Folder;
 constexpr int kSize = kSmallestWebSize;
 
 // A tree of a photo larger than the copies, stored turned (EXIF orientation 6), one smaller, and
-// a file that only has a photo's name.
+// a file that only has a photo's name; and a cover photo from elsewhere, as large as the first.
 class AlbumWebCopiesTest : public AlbumFixture {
 protected:
     AlbumWebCopiesTest()
     {
-        WriteFile(Photos() / "1 Beach.jpg", MakeJpeg({.width = 800, .height = 600, .exifOrientation = 6}));
+        const auto large = MakeJpeg({.width = 800, .height = 600, .exifOrientation = 6});
+        WriteFile(Photos() / "1 Beach.jpg", large);
         WriteFile(Photos() / "2 Pier.jpg", MakeJpeg({.width = 320, .height = 240}));
         MakePhotos(Photos(), {"3 Notes.jpg"});
+        WriteFile(Cover(), large);
         // Made a while ago, so that the record can trust their stamps.
-        for (const auto* name : {"1 Beach.jpg", "2 Pier.jpg", "3 Notes.jpg"})
-            fs::last_write_time(Photos() / name, fs::file_time_type::clock::now() - 365 * 24h);
+        for (const auto& photo : {Photos() / "1 Beach.jpg", Photos() / "2 Pier.jpg", Photos() / "3 Notes.jpg", Cover()})
+            fs::last_write_time(photo, fs::file_time_type::clock::now() - 365 * 24h);
         settings = SettingsFor(Photos());
+        settings.SetCoverPhoto(CoreText(Cover()));
         settings.Design.WebCopies = true;
         settings.Design.WebSize = kSize;
     }
+
+    fs::path Cover() const { return temp.Path() / "Cover.jpg"; }
 
     fs::path CopyOf(const std::string& photo) const { return temp.Path() / "album" / Folder::kPhotos / photo; }
     DecodedJpeg DecodedCopyOf(const std::string& photo) const { return DecodeJpeg(ReadFile(CopyOf(photo))); }
@@ -58,10 +63,12 @@ TEST_F(AlbumWebCopiesTest, CopiesAreUprightAndSmallAndAPhotoThatIsNoJpegIsCopied
     const auto tree = TreeContents(Photos());
     CreateOk(settings);
 
-    const auto beach = DecodedCopyOf("1 Beach.jpg");
-    EXPECT_EQ(beach.width, 480);
-    EXPECT_EQ(beach.height, kSize);
-    EXPECT_FALSE(beach.hasApp1);
+    for (const auto* copy : {"1 Beach.jpg", "Cover.jpg"}) {
+        const auto decoded = DecodedCopyOf(copy);
+        EXPECT_EQ(decoded.width, 480) << copy;
+        EXPECT_EQ(decoded.height, kSize) << copy;
+        EXPECT_FALSE(decoded.hasApp1) << copy;
+    }
     // Never enlarged.
     EXPECT_EQ(DecodedCopyOf("2 Pier.jpg").width, 320);
     EXPECT_EQ(ReadFile(CopyOf("3 Notes.jpg")), ReadFile(Photos() / "3 Notes.jpg"));
@@ -80,6 +87,19 @@ TEST_F(AlbumWebCopiesTest, CopiesAreUprightAndSmallAndAPhotoThatIsNoJpegIsCopied
                   CoreText(Photos() / "3 Notes.jpg") + "\"");
     EXPECT_EQ(RecordedWebSize(0), kSize);
     EXPECT_EQ(RecordedWebSize(2), std::nullopt) << "a copy of the photo as it is";
+}
+
+TEST_F(AlbumWebCopiesTest, ACoverPhotoThatIsNoJpegIsCopiedAsItIsAndNamedFirst)
+{
+    WriteFile(Cover(), "no photo");
+    CreateOk(settings);
+
+    EXPECT_EQ(ReadFile(CopyOf("Cover.jpg")), "no photo");
+    ASSERT_FALSE(messages.shown.empty());
+    const auto& warning = messages.shown[0].text;
+    EXPECT_EQ(warning.find("\"" + CoreText(Cover()) + "\": Not a JPEG file\r\n\"" + CoreText(Photos() / "3 Notes.jpg")),
+              warning.find("\r\n") + 2)
+        << warning;
 }
 
 TEST_F(AlbumWebCopiesTest, TwoRunsMakeTheSameBytes)
@@ -106,17 +126,21 @@ TEST_P(AlbumWebCopiesRecreationTest, AnUnchangedPhotoKeepsItsCopyUnlessItsKindCh
     settings.Design.WebCopies = GetParam().webCopiesBefore;
     CreateOk(settings);
     const auto before = fs::last_write_time(CopyOf("1 Beach.jpg"));
+    const auto coverBefore = fs::last_write_time(CopyOf("Cover.jpg"));
 
     settings.Design.WebCopies = GetParam().webCopies;
     settings.Design.WebSize = GetParam().size;
     CreateOk(settings);
 
     EXPECT_EQ(fs::last_write_time(CopyOf("1 Beach.jpg")) == before, GetParam().kept);
+    EXPECT_EQ(fs::last_write_time(CopyOf("Cover.jpg")) == coverBefore, GetParam().kept);
     if (GetParam().webCopies) {
         EXPECT_EQ(DecodedCopyOf("1 Beach.jpg").height, GetParam().size);
+        EXPECT_EQ(DecodedCopyOf("Cover.jpg").height, GetParam().size);
         EXPECT_EQ(RecordedWebSize(0), GetParam().size);
     } else {
         EXPECT_EQ(ReadFile(CopyOf("1 Beach.jpg")), ReadFile(Photos() / "1 Beach.jpg"));
+        EXPECT_EQ(ReadFile(CopyOf("Cover.jpg")), ReadFile(Cover()));
         EXPECT_EQ(RecordedWebSize(0), std::nullopt);
     }
 }

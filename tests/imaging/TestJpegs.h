@@ -50,6 +50,8 @@ struct TestPhoto {
     bool progressive = false;
     ColourModel model = ColourModel::kRgb;
     bool fullColour = false;  // colour sampled as finely as brightness (4:4:4)
+    // A colour profile, in as many APP2 markers as it takes (where libjpeg makes the photo).
+    std::string iccProfile{};
 };
 
 inline int Gray(const Colour& colour) { return (colour[0] + colour[1] + colour[2]) / 3; }
@@ -302,6 +304,9 @@ inline void Compress(const TestPhoto& photo, jpeg_compress_struct& info)
     if (photo.model == ColourModel::kPlainCmyk) info.write_Adobe_marker = FALSE;
     if (photo.progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
+    if (!photo.iccProfile.empty())
+        jpeg_write_icc_profile(&info, reinterpret_cast<const JOCTET*>(photo.iccProfile.data()),
+                               unsigned(photo.iccProfile.size()));
     const auto xmp = XmpPacket();
     for (int i = 0; i < photo.xmpMarkersBefore; ++i)
         jpeg_write_marker(&info, JPEG_APP0 + 1, reinterpret_cast<const JOCTET*>(xmp.data()), unsigned(xmp.size()));

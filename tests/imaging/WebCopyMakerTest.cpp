@@ -162,36 +162,6 @@ std::string ProfileOf(const char* colourSpace)
     return profile;
 }
 
-// A photo holding the profile, in two chunks when it is long.
-std::string PhotoWithProfile(const TestPhoto& photo, const std::string& profile)
-{
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(photo.width);
-    info.image_height = JDIMENSION(photo.height);
-    const bool gray = photo.model == ColourModel::kGray;
-    info.input_components = gray ? 1 : 3;
-    info.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    jpeg_write_icc_profile(&info, reinterpret_cast<const JOCTET*>(profile.data()), unsigned(profile.size()));
-    for (int y = 0; y < photo.height; ++y) {
-        auto row = RowSamples(photo, y, info.input_components);
-        JSAMPROW rows = row.data();
-        jpeg_write_scanlines(&info, &rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::string bytes(reinterpret_cast<const char*>(buffer), size);
-    std::free(buffer);
-    return bytes;
-}
-
 std::string ProfileIn(const std::string& jpeg)
 {
     jpeg_decompress_struct info{};
@@ -222,12 +192,10 @@ class WebCopyProfileTest : public WebCopyMakerTest, public ::testing::WithParamI
 
 TEST_P(WebCopyProfileTest, OnlyAnRgbProfileOfAnRgbPhotoIsKept)
 {
-    TestPhoto photo;
-    photo.model = GetParam().model;
     auto profile = ProfileOf(GetParam().colourSpace);
     profile.resize(GetParam().bytes, 'p');
 
-    const auto copy = CopyBytes(PhotoWithProfile(photo, profile), 200);
+    const auto copy = CopyBytes(MakeJpeg({.model = GetParam().model, .iccProfile = profile}), 200);
 
     EXPECT_EQ(ProfileIn(copy), GetParam().kept ? profile : std::string());
 }

@@ -61,21 +61,18 @@ std::string NamedList(std::string text, const std::vector<Item>& items, LineOf l
     return text;
 }
 
-// Names the photos whose thumbnail cells show the photo itself.
-std::string ThumbnailsWarning(const std::vector<PhotoThumbnails::Miss>& misses)
-{
-    if (misses.empty()) return {};
-    return NamedList("No thumbnail could be made of the photos below; the thumbnail page shows them whole:", misses,
-                     [](const PhotoThumbnails::Miss& miss) { return '"' + miss.photo + "\": " + miss.cause; });
-}
+constexpr const char* kThumbnailsMissed =
+    "No thumbnail could be made of the photos below; the thumbnail page shows them whole:";
+constexpr const char* kWebCopiesMissed =
+    "No copy for the web could be made of the photos below; the album holds them as they are, "
+    "their location left out:";
 
-std::string WebCopiesWarning(const std::vector<PhotoWebCopies::Miss>& misses)
+// Names the photos no thumbnail or copy could be made of, and why.
+std::string MissesWarning(std::string text, const std::vector<PhotoMisses::Miss>& misses)
 {
     if (misses.empty()) return {};
-    return NamedList(
-        "No copy for the web could be made of the photos below; the album holds them as they are, "
-        "their location left out:",
-        misses, [](const PhotoWebCopies::Miss& miss) { return '"' + miss.photo + "\": " + miss.cause; });
+    return NamedList(std::move(text), misses,
+                     [](const PhotoMisses::Miss& miss) { return '"' + miss.photo + "\": " + miss.cause; });
 }
 
 std::string LocationWarning(const std::vector<std::string>& kept)
@@ -152,9 +149,10 @@ std::string AlbumWriter::Write()
     const auto kept = RemoveLeftovers();
     RecordAlbum();
     return JoinedWarnings(
-        JoinedWarnings(JoinedWarnings(thumbnails_ ? ThumbnailsWarning(thumbnails_->Misses()) : std::string(),
-                                      webCopies_ ? WebCopiesWarning(WebCopyMisses()) : std::string()),
-                       LocationWarning(locationKept_)),
+        JoinedWarnings(
+            JoinedWarnings(thumbnails_ ? MissesWarning(kThumbnailsMissed, thumbnails_->Misses()) : std::string(),
+                           webCopies_ ? MissesWarning(kWebCopiesMissed, WebCopyMisses()) : std::string()),
+            LocationWarning(locationKept_)),
         KeptFilesWarning(kept));
 }
 
@@ -314,7 +312,7 @@ void AlbumWriter::CopyCoverPhoto()
     if (kept) locationKept_.push_back(cover);
 }
 
-std::vector<PhotoWebCopies::Miss> AlbumWriter::WebCopyMisses() const
+std::vector<PhotoMisses::Miss> AlbumWriter::WebCopyMisses() const
 {
     auto misses = webCopies_->Misses();
     if (coverMiss_) misses.insert(misses.begin(), *coverMiss_);

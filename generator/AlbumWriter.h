@@ -60,7 +60,7 @@ private:
     // The cover photo, made for the web as the photos are, or copied as it is.
     void CopyCoverPhoto();
     // The photos no copy for the web could be made of: the cover photo first, then in walk order.
-    std::vector<PhotoWebCopies::Miss> WebCopyMisses() const;
+    std::vector<PhotoMisses::Miss> WebCopyMisses() const;
     // Queues the thumbnails and the copies for the web.
     void QueueThumbnails(PhotoTreeWalk& walk);
     // Records every photo's page, so that each photo's neighbours are known.
@@ -118,10 +118,10 @@ private:
     std::vector<bool> copyCurrent_;
     std::vector<bool> thumbnailCurrent_;
     std::vector<bool> thumbnailMade_;
-    MemoryBudget decoderMemory_;                     // of the thumbnails' and the web copies' makers
-    std::optional<PhotoThumbnails> thumbnails_;      // when the album has small thumbnails
-    std::optional<PhotoWebCopies> webCopies_;        // when the album's copies are made for the web
-    std::optional<PhotoWebCopies::Miss> coverMiss_;  // when no copy for the web could be made of it
+    MemoryBudget decoderMemory_;                  // of the thumbnails' and the web copies' makers
+    std::optional<PhotoThumbnails> thumbnails_;   // when the album has small thumbnails
+    std::optional<PhotoWebCopies> webCopies_;     // when the album's copies are made for the web
+    std::optional<PhotoMisses::Miss> coverMiss_;  // when no copy for the web could be made of it
     // The photos whose location was to be left out of their copies but could not be, the
     // cover photo first and then in walk order, whether copied now or kept from a run before.
     std::vector<std::string> locationKept_;

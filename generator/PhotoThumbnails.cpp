@@ -30,17 +30,7 @@ bool PhotoThumbnails::Made(std::size_t sequence)
 {
     // The photos were queued in walk order, so the photo's job is the pool's job of that number.
     jobs_.WaitFor(sequence + 1);
-    std::lock_guard lock(missesMutex_);
-    return !misses_.contains(sequence);
-}
-
-std::vector<PhotoThumbnails::Miss> PhotoThumbnails::Misses() const
-{
-    std::lock_guard lock(missesMutex_);
-    std::vector<Miss> misses;
-    misses.reserve(misses_.size());
-    for (const auto& [sequence, miss] : misses_) misses.push_back(miss);
-    return misses;
+    return !misses_.Has(sequence);
 }
 
 void PhotoThumbnails::Make(const Job& job)
@@ -48,9 +38,7 @@ void PhotoThumbnails::Make(const Job& job)
     if (job.current) return;
     auto source = PathText::Join(job.photo.Folder(), job.photo.FileName());
     auto cause = MakeThumbnail(source, job.albumName.empty() ? job.photo.FileName() : job.albumName);
-    if (cause.empty()) return;
-    std::lock_guard lock(missesMutex_);
-    misses_[job.sequence] = {std::move(source), std::move(cause)};
+    if (!cause.empty()) misses_.Add(job.sequence, {std::move(source), std::move(cause)});
 }
 
 std::string PhotoThumbnails::MakeThumbnail(const std::string& photo, const std::string& albumName) const

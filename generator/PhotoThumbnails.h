@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "generator/FolderLister.h"
+#include "generator/PhotoMisses.h"
 #include "generator/WorkerPool.h"
 #include "imaging/MemoryBudget.h"
 #include "imaging/ThumbnailMaker.h"
@@ -30,12 +29,8 @@ public:
     // error that kept a thumbnail from being written: the album can't be completed then.
     bool Made(std::size_t sequence);
 
-    struct Miss {
-        std::string photo;
-        std::string cause;
-    };
     // The photos that no thumbnail could be made of, in walk order.
-    std::vector<Miss> Misses() const;
+    std::vector<PhotoMisses::Miss> Misses() const { return misses_.InWalkOrder(); }
 
 private:
     struct Job {
@@ -52,8 +47,7 @@ private:
     const std::string thumbnailsFolder_;
     ThumbnailMaker maker_;
 
-    mutable std::mutex missesMutex_;
-    std::map<std::size_t, Miss> misses_;
+    PhotoMisses misses_;
     WorkerPool<Job> jobs_;  // last: its threads use every member above
 };
 

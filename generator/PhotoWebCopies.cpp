@@ -25,22 +25,13 @@ std::optional<PhotoWebCopies::Made> PhotoWebCopies::Outcome(std::size_t sequence
 {
     // The photos were queued in walk order, so the photo's job is the pool's job of that number.
     jobs_.WaitFor(sequence + 1);
-    std::lock_guard lock(outcomesMutex_);
+    std::lock_guard lock(madeMutex_);
     const auto made = made_.find(sequence);
     if (made == made_.end()) return std::nullopt;
     // Asked for once, in walk order: an album of many photos holds only those not yet asked for.
     auto outcome = made->second;
     made_.erase(made);
     return outcome;
-}
-
-std::vector<PhotoWebCopies::Miss> PhotoWebCopies::Misses() const
-{
-    std::lock_guard lock(outcomesMutex_);
-    std::vector<Miss> misses;
-    misses.reserve(misses_.size());
-    for (const auto& [sequence, miss] : misses_) misses.push_back(miss);
-    return misses;
 }
 
 void PhotoWebCopies::Make(const Job& job)
@@ -51,12 +42,11 @@ void PhotoWebCopies::Make(const Job& job)
     try {
         if (!photo) throw PhotoNotDecodable("No such file or directory");
         const auto copy = maker_.Make(job.photoPath, PathText::Join(photosFolder_, job.albumName));
-        std::lock_guard lock(outcomesMutex_);
+        std::lock_guard lock(madeMutex_);
         made_[job.sequence] = {*photo, copy};
     } catch (const PhotoNotDecodable& failure) {
         // The caller copies the photo as it is in its place.
-        std::lock_guard lock(outcomesMutex_);
-        misses_[job.sequence] = {job.photoPath, failure.what()};
+        misses_.Add(job.sequence, {job.photoPath, failure.what()});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/PhotoMisses.h"
 #include "generator/WorkerPool.h"
 #include "imaging/MemoryBudget.h"
 #include "imaging/WebCopyMaker.h"
@@ -38,12 +39,8 @@ public:
     // Throws the error that kept a copy from being written: the album can't be completed then.
     std::optional<Made> Outcome(std::size_t sequence);
 
-    struct Miss {
-        std::string photo;
-        std::string cause;
-    };
     // The photos that no copy for the web could be made of, in walk order.
-    std::vector<Miss> Misses() const;
+    std::vector<PhotoMisses::Miss> Misses() const { return misses_.InWalkOrder(); }
 
 private:
     struct Job {
@@ -58,9 +55,9 @@ private:
     const std::string photosFolder_;
     WebCopyMaker maker_;
 
-    mutable std::mutex outcomesMutex_;
+    std::mutex madeMutex_;
     std::map<std::size_t, Made> made_;
-    std::map<std::size_t, Miss> misses_;
+    PhotoMisses misses_;
     WorkerPool<Job> jobs_;  // last: its threads use every member above
 };
 

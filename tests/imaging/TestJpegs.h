@@ -125,6 +125,7 @@ struct DecodedJpeg {
     int width = 0;
     int height = 0;
     bool hasApp1 = false;
+    std::string iccProfile;  // its colour profile, whole (where libjpeg decodes it)
     std::vector<std::uint8_t> rgb;
 
     Colour At(int x, int y) const
@@ -363,13 +364,20 @@ inline DecodedJpeg DecodeJpeg(const std::string& bytes)
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
+    jpeg_save_markers(&info, JPEG_APP0 + 2, 0xffff);
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     DecodedJpeg decoded;
     decoded.width = int(info.output_width);
     decoded.height = int(info.output_height);
-    decoded.hasApp1 = info.marker_list != nullptr;
+    for (const auto* marker = info.marker_list; marker != nullptr; marker = marker->next)
+        decoded.hasApp1 = decoded.hasApp1 || marker->marker == JPEG_APP0 + 1;
+    JOCTET* profile = nullptr;
+    unsigned profileSize = 0;
+    if (jpeg_read_icc_profile(&info, &profile, &profileSize))
+        decoded.iccProfile.assign(reinterpret_cast<const char*>(profile), profileSize);
+    std::free(profile);
     decoded.rgb.resize(std::size_t(info.output_width) * info.output_height * 3);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = &decoded.rgb[std::size_t(info.output_scanline) * info.output_width * 3];

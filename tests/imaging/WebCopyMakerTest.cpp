@@ -162,24 +162,6 @@ std::string ProfileOf(const char* colourSpace)
     return profile;
 }
 
-std::string ProfileIn(const std::string& jpeg)
-{
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
-    jpeg_save_markers(&info, JPEG_APP0 + 2, 0xffff);
-    jpeg_read_header(&info, TRUE);
-    JOCTET* profile = nullptr;
-    unsigned size = 0;
-    std::string bytes;
-    if (jpeg_read_icc_profile(&info, &profile, &size)) bytes.assign(reinterpret_cast<const char*>(profile), size);
-    std::free(profile);
-    jpeg_destroy_decompress(&info);
-    return bytes;
-}
-
 struct ProfileCase {
     const char* name;
     ColourModel model;
@@ -197,7 +179,7 @@ TEST_P(WebCopyProfileTest, OnlyAnRgbProfileOfAnRgbPhotoIsKept)
 
     const auto copy = CopyBytes(MakeJpeg({.model = GetParam().model, .iccProfile = profile}), 200);
 
-    EXPECT_EQ(ProfileIn(copy), GetParam().kept ? profile : std::string());
+    EXPECT_EQ(DecodeJpeg(copy).iccProfile, GetParam().kept ? profile : std::string());
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, WebCopyProfileTest,

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "imaging/TiffBlock.h"
+
 namespace pictavelo::QuickExif {
 
 namespace {
-
-using namespace std::string_view_literals;
 
 constexpr std::uint16_t kImageDescription = 0x010E;
 constexpr std::uint16_t kXpTitle = 0x9C9B;
@@ -45,39 +45,6 @@ constexpr std::uint16_t kMostEntries = 256;
 constexpr std::uint32_t kMostCount = 0x10000000;
 
 struct NotPlain {};
-
-class TiffBlock {
-public:
-    TiffBlock(std::string_view bytes, bool bigEndian) : bytes_(bytes), bigEndian_(bigEndian) {}
-
-    std::uint16_t Short(std::size_t at) const
-    {
-        Need(at, 2);
-        const auto first = std::uint8_t(bytes_[at]), second = std::uint8_t(bytes_[at + 1]);
-        return std::uint16_t(bigEndian_ ? first << 8 | second : second << 8 | first);
-    }
-
-    std::uint32_t Long(std::size_t at) const
-    {
-        const std::uint32_t first = Short(at), second = Short(at + 2);
-        return bigEndian_ ? first << 16 | second : second << 16 | first;
-    }
-
-    std::string_view Bytes(std::size_t at, std::size_t count) const
-    {
-        Need(at, count);
-        return bytes_.substr(at, count);
-    }
-
-private:
-    void Need(std::size_t at, std::size_t count) const
-    {
-        if (at > bytes_.size() || count > bytes_.size() - at) throw NotPlain();
-    }
-
-    std::string_view bytes_;
-    bool bigEndian_;
-};
 
 struct Entry {
     std::uint16_t tag = 0;
@@ -146,9 +113,9 @@ std::uint32_t SubDirectoryOffset(const TiffBlock& block, const Entry& entry)
 bool Read(std::string_view tiff, DescriptionFields& fields)
 {
     try {
-        if (tiff.size() < 8 || !(tiff.starts_with("II*\0"sv) || tiff.starts_with("MM\0*"sv))) return false;
-        const bool bigEndian = tiff[0] == 'M';
-        const TiffBlock block(tiff, bigEndian);
+        const auto found = TiffBlock::Of(tiff);
+        if (!found) return false;
+        const auto& block = *found;
         // Each directory read once: the library skips one it has read before, and it follows the
         // chain of the directories after each.
         std::vector<std::uint32_t> offsets;
@@ -169,7 +136,7 @@ bool Read(std::string_view tiff, DescriptionFields& fields)
             plainEntries(directory, alsoPlain);
             return directory;
         };
-        const auto image = read(block.Long(4));
+        const auto image = read(block.FirstDirectory());
         plainEntries(image, {kExifDirectory, kGpsDirectory});
         std::optional<Directory> exif;
         for (const auto& entry : image.entries) {
@@ -187,9 +154,11 @@ bool Read(std::string_view tiff, DescriptionFields& fields)
         fields.xpTitle = Value(image.entries, kXpTitle, kByte);
         fields.xpComment = Value(image.entries, kXpComment, kByte);
         fields.userComment = exif ? Value(exif->entries, kUserComment, kUndefined) : std::nullopt;
-        fields.bigEndianExif = bigEndian;
+        fields.bigEndianExif = block.BigEndian();
         return true;
     } catch (const NotPlain&) {
+        return false;
+    } catch (const TiffBlock::OutOfRange&) {
         return false;
     }
 }
